@@ -1,0 +1,28 @@
+# The front doors: `make run` starts PELLADON, `make test` builds and runs every test.
+.PHONY: run test bench deps build clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display found; start it under a virtual one with: xvfb-run -a make run"; exit 1; fi
+	cd build/default/bin && ./pelladon
+
+test: deps
+	cmake --preset default
+	cmake --build --preset default
+	ctest --preset default
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: build
+	@for b in build/default/bin/pelladon_bench_*; do echo "== $$b"; "$$b"; done
+
+clean:
+	rm -rf build

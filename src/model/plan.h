@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/age_schedule.h"
+#include "model/real48.h"
+#include "model/tax_table.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The one record of everything the calculator knows: the inputs, the tax tables, the per-age
+// schedules of the last run, its working values and the totals. The program has exactly one.
+struct Plan {
+    Plan() = default;
+    Plan(const Plan&) = delete;
+    Plan& operator=(const Plan&) = delete;
+
+    // Inputs and derived ages.
+    std::string FilingStatus; // "Single" or "MFJ", compared exactly
+    std::int16_t FirstAge = 0;
+    std::uint16_t CurrentYear = 0;
+    std::int16_t BirthYr = 0;
+    std::int16_t BirthYrSp = 0;
+    std::int16_t Age = 0;
+    std::int16_t AgeSp = 0;
+    std::int16_t RetAge = 0;
+    float Pension = 0;    // dollars per month
+    float NonTaxable = 0; // dollars per month
+    std::int16_t SocSec = 0;
+    std::int16_t SocSecSp = 0;
+    std::int16_t StartSocSec = 0;
+    std::int16_t StartSocSecSp = 0;
+
+    // Per-age schedules of the projection.
+    AgeSchedule<float> SocSecByAge;
+    AgeSchedule<float> SocSecSpByAge;
+    AgeSchedule<double> AnnualSocSec;
+    AgeSchedule<float> NonIRAWithdraw;
+    AgeSchedule<float> IRAWithdraw;
+    AgeSchedule<float> PlannedIRAWithdraw; // set only by the IRA withdrawal buttons, never cleared
+
+    float NonIRA = 0;
+    float IRA = 0;
+    Real48 GrowthRate; // fraction per year
+    std::int16_t Exemption = 0;
+    std::int16_t ExemptionTotal = 0;
+    float MonthlyBudget = 0; // dollars per month
+
+    TaxTable SingleTable;
+    TaxTable MFJTable;
+    TaxTable ActiveTable;
+
+    // Working values of a run; after a run they hold those of the last year projected.
+    float NonIRABalance = 0;
+    float IRABalance = 0;
+    float NonIRAInterest = 0;
+    float IRAInterest = 0;
+    float OtherIncome = 0;
+    float BudgetNeed = 0;
+    double MinDivisor = 0;
+    double RequiredWithdrawal = 0;
+
+    // The yearly tax.
+    AgeSchedule<double> TaxableSocSec;
+    AgeSchedule<float> TaxableIncome;
+    AgeSchedule<float> PWFedTax;
+    float ProvisionalIncome = 0;
+    std::int16_t YearDeduction = 0;
+    std::array<float, 5> BracketAmount{};
+    std::int32_t YearFedTax = 0;
+    float TotalFedTax = 0;
+    float PrevTotalFedTax = 0;
+};
+
+// Fills the inputs with their defaults, both tax tables and CurrentYear (the caller passes the
+// year of today's local date). FilingStatus, the ages and the active table stay as they are.
+void LoadDefaults(Plan& plan, int currentYear);
+
+// Age := CurrentYear - BirthYr and AgeSp := CurrentYear - BirthYrSp.
+void DeriveAges(Plan& plan);

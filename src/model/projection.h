@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+struct Plan;
+
+enum class RunEnd { Completed, StoppedAtLimit };
+
+// What the screen shows when a run ends with StoppedAtLimit.
+inline constexpr const char* LimitMessage =
+    "Calculation stopped when your savings balance exceeded program limits. Check your interest "
+    "rate data.";
+
+// Non-IRA balances above this stop the run.
+inline constexpr double BalanceLimit = 2'000'000'000.0;
+
+// One projection run: the preparation, then for each age from FirstAge to 110 the savings step
+// and the yearly tax, calling yearDone(age) after each completed year. Stops with StoppedAtLimit
+// when the Non-IRA balance passes BalanceLimit or an amount to be rounded has no 32-bit result;
+// the stopping year gets no callback and later years are not projected.
+RunEnd RunProjection(Plan& plan, const std::function<void(int age)>& yearDone);
+RunEnd RunProjection(Plan& plan);
+
+// The number of years a run projects: FirstAge to 110, none when FirstAge is above 110.
+int ProjectedYears(const Plan& plan);
