@@ -1,0 +1,125 @@
+#include "platform/application.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+
+TApplication::TApplication(std::string title)
+    : title_(std::move(title)), dialogs_(std::make_unique<QtDialogs>(title_)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TApplication::~TApplication() {
+    if (auto* core = QCoreApplication::instance()) {
+        core->removeEventFilter(this);
+    }
+    active_ = nullptr;
+    // Later forms first: a screen may refer to one created before it.
+    while (!owned_.empty()) {
+        owned_.pop_back();
+    }
+}
+
+TForm* TApplication::FrontmostVisibleForm(const TForm* except) const {
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+        if (*it != except && (*it)->isVisible()) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+int TApplication::Run() {
+    if (terminated_) {
+        return 0;
+    }
+    // Only Terminate ends the loop; a hidden last window must not.
+    const bool quitOnLastClosed = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (TForm* main = MainForm()) {
+        // The first activation is the loop's first event: an error in it is reported, not fatal.
+        Guard([main] { main->Show(); });
+    }
+    int code = 0;
+    if (!terminated_) {
+        QEventLoop loop;
+        loop_ = &loop;
+        code = loop.exec();
+        loop_ = nullptr;
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastClosed);
+    return code;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    if (loop_ != nullptr) {
+        loop_->exit(0);
+    }
+}
+
+void TApplication::Guard(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        dialogs_->ShowError(std::string(error.what()) + ".");
+    } catch (...) {
+        // Nothing may unwind into Qt's event dispatch.
+        dialogs_->ShowError("Unknown error.");
+    }
+}
+
+void TApplication::Activate(TForm& form) {
+    auto it = std::find(zOrder_.begin(), zOrder_.end(), &form);
+    if (it != zOrder_.end()) {
+        zOrder_.erase(it);
+    }
+    zOrder_.push_back(&form);
+    if (active_ == &form) {
+        return;
+    }
+    active_ = &form;
+    form.FormActivate();
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        auto it = std::find(forms_.begin(), forms_.end(), window);
+        if (it != forms_.end()) {
+            TForm* form = *it;
+            if (form != active_ && form->isVisible() &&
+                QApplication::activeModalWidget() == nullptr) {
+                Guard([form] { form->Show(); });
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TApplication::Register(TForm& form) {
+    forms_.push_back(&form);
+    zOrder_.insert(zOrder_.begin(), &form);
+}
+
+void TApplication::Unregister(TForm& form) {
+    std::erase(forms_, &form);
+    std::erase(zOrder_, &form);
+    if (active_ == &form) {
+        active_ = nullptr;
+    }
+}
+
+void TApplication::FormHidden(TForm& form) {
+    if (active_ != &form) {
+        return;
+    }
+    if (TForm* next = FrontmostVisibleForm(&form)) {
+        next->Show();
+    } else {
+        active_ = nullptr;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Text <-> number conversions of the run-time library the screens are written against.
+// Real-number-to-text lives in the model (FormatAmount).
+
+std::string IntToStr(long long value);
+
+// Reads text as a whole number: optional leading blanks, an optional "+" or "-", one or more
+// decimal digits and nothing after them, within the 32-bit signed range. Any other text gives
+// fallback.
+int StrToIntDef(const std::string& text, int fallback);
+
+// As StrToIntDef, but a text that is not such a number throws PlatformError.
+int StrToInt(const std::string& text);
+
+// Reads a decimal real number ("5", "-0.25", "1e3"); blanks around it are allowed. Throws
+// PlatformError on any other text. Independent of the C locale.
+double StrToFloat(const std::string& text);
+
+// The year of today's local date.
+int CurrentLocalYear();

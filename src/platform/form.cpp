@@ -1,0 +1,136 @@
+#include "platform/form.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QWindow>
+
+#include "platform/application.h"
+#include "platform/control.h"
+
+TForm::TForm(TApplication& app, const std::string& name, const std::string& caption, int left,
+             int top, int width, int height, const FontSpec& font)
+    : QMainWindow(nullptr), MainMenu1(*this), app_(app), client_(new QWidget(this)), font_(font),
+      left_(left), top_(top), width_(width), height_(height) {
+    setObjectName(QString::fromStdString(name));
+    client_->setObjectName(QString::fromStdString(name + "_client"));
+    setCentralWidget(client_);
+    setWindowTitle(QString::fromStdString(caption));
+    setFont(ToQFont(font));
+    // The frame's margins are known only once the window is shown; until then the outer
+    // rectangle is taken as the inner one.
+    move(left, top);
+    resize(width, height);
+    app_.Register(*this);
+}
+
+TForm::~TForm() {
+    app_.Unregister(*this);
+}
+
+void TForm::Show() {
+    if (!geometryFixed_ && firstTabStop_ && focusWidget() == nullptr) {
+        // Taken over by Qt when the window becomes active.
+        firstTabStop_->setFocus(Qt::TabFocusReason);
+    }
+    setVisible(true);
+    if (!geometryFixed_) {
+        // Once only: later shows keep wherever the person moved the window.
+        ApplyGeometry();
+        geometryFixed_ = true;
+    }
+    raise();
+    activateWindow();
+    app_.Activate(*this);
+}
+
+void TForm::Hide() {
+    if (isHidden()) {
+        return;
+    }
+    setVisible(false);
+    app_.FormHidden(*this);
+}
+
+void TForm::Close() {
+    close();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (app_.MainForm() == this) {
+        app_.Terminate();
+        return;
+    }
+    // Qt hides the window after this returns; hide now so the next form can be activated.
+    setVisible(false);
+    app_.Guard([this] { app_.FormHidden(*this); });
+}
+
+bool TForm::IsActive() const {
+    return app_.ActiveForm() == this;
+}
+
+std::string TForm::Name() const {
+    return objectName().toStdString();
+}
+
+std::string TForm::Caption() const {
+    return windowTitle().toStdString();
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+}
+
+void TForm::ApplyGeometry() {
+    QMargins frame;
+    if (QWindow* window = windowHandle()) {
+        frame = window->frameMargins();
+    }
+    resize(std::max(1, width_ - frame.left() - frame.right()),
+           std::max(1, height_ - frame.top() - frame.bottom()));
+    // move() places the frame's top-left corner of a top-level window.
+    move(left_, top_);
+}
+
+void TForm::SetFormFont(const FontSpec& font) {
+    font_ = font;
+    setFont(ToQFont(font));
+}
+
+void TForm::SetTabOrder(const std::vector<QWidget*>& widgets) {
+    // Qt ignores a pair with a widget that takes no focus (a label, a frame), which would leave
+    // the widget after it where it was: chain only the focusable ones.
+    std::vector<QWidget*> chain;
+    for (QWidget* widget : widgets) {
+        if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) {
+            chain.push_back(widget);
+        }
+    }
+    if (chain.empty()) {
+        return;
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+    // Qt's chain is a ring; only where a person enters it is ours to choose.
+    firstTabStop_ = chain.front();
+}
+
+void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
+    std::vector<QWidget*> widgets;
+    widgets.reserve(controls.size());
+    for (const TControl* control : controls) {
+        widgets.push_back(control->Widget());
+    }
+    SetTabOrder(widgets);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "platform/font_spec.h"
+#include "platform/main_menu.h"
+
+class TApplication;
+class TControl;
+
+// A top-level window: a menu bar (MainMenu1) above a client area that holds the controls.
+// Derive a screen from it and override FormCreate / FormActivate.
+//
+// Left, Top, Width and Height are the outer rectangle, frame included; controls are placed in
+// client-area coordinates.
+class TForm : public QMainWindow {
+public:
+    TForm(TApplication& app, const std::string& name, const std::string& caption, int left, int top,
+          int width, int height, const FontSpec& font);
+    ~TForm() override;
+
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    TApplication& App() const { return app_; }
+    // The widget the controls live in (their parent).
+    QWidget* ClientArea() const { return client_; }
+
+    // Runs once, right after the application has created the form.
+    virtual void FormCreate() {}
+    // Runs each time the form becomes the layer's active form.
+    virtual void FormActivate() {}
+
+    // Makes the form visible, brings it to the front and activates it (FormActivate runs when
+    // the active form changes).
+    void Show();
+    // Hides the form; a hidden active form hands activation to the frontmost visible one.
+    void Hide();
+    // As the window frame's close: the main form ends the program, another form hides.
+    void Close();
+    bool IsActive() const;
+    bool IsShown() const { return isVisible(); }
+
+    std::string Name() const;
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // The designed outer rectangle.
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    const FontSpec& FormFont() const { return font_; }
+    void SetFormFont(const FontSpec& font);
+
+    // Tab order among the given widgets, first to last (those that take no focus are skipped).
+    // The first gets the focus when the form is first shown.
+    void SetTabOrder(const std::vector<QWidget*>& widgets);
+    void SetTabOrder(std::initializer_list<const TControl*> controls);
+
+    TMainMenu MainMenu1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Puts the frame at the designed place and size once the frame margins are known.
+    void ApplyGeometry();
+
+    TApplication& app_;
+    QWidget* client_;
+    FontSpec font_;
+    int left_, top_, width_, height_;
+    bool geometryFixed_ = false;
+    QPointer<QWidget> firstTabStop_;
+};

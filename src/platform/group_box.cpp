@@ -1,0 +1,27 @@
+#include "platform/group_box.h"
+
+#include <QGroupBox>
+
+#include "platform/form.h"
+
+TGroupBox::TGroupBox(TForm& form, const std::string& name, const std::string& caption, int left,
+                     int top, int width, int height, const std::optional<FontSpec>& font)
+    : TControl(form, new QGroupBox(QString::fromStdString(caption), form.ClientArea()), name, left,
+               top, width, height, font) {
+    SetAccessibleName(StripAccessKey(caption));
+    // A frame only: the radio buttons drawn in it are the form's, and so is the focus.
+    Box()->setFocusPolicy(Qt::NoFocus);
+}
+
+QGroupBox* TGroupBox::Box() const {
+    return static_cast<QGroupBox*>(Widget());
+}
+
+std::string TGroupBox::Caption() const {
+    return Box()->title().toStdString();
+}
+
+void TGroupBox::SetCaption(const std::string& caption) {
+    Box()->setTitle(QString::fromStdString(caption));
+    SetAccessibleName(StripAccessKey(caption));
+}

@@ -1,0 +1,131 @@
+#include "platform/memo.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include "platform/form.h"
+#include "platform/platform_error.h"
+
+namespace {
+
+// Lines are bytes; built-in texts are UTF-8, and a file in some other 8-bit code still shows
+// every byte as a character.
+QString ToDisplay(const std::string& line) {
+    const QByteArray bytes = QByteArray::fromStdString(line);
+    QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter) &&
+        !bytes.contains(QByteArrayLiteral("\xEF\xBF\xBD"))) {
+        text = QString::fromLatin1(bytes);
+    }
+    return text;
+}
+
+// Shown in front of every control of the form, whenever and in whatever order they were made.
+class MemoWidget : public QPlainTextEdit {
+public:
+    explicit MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QPlainTextEdit::showEvent(event);
+        raise();
+    }
+};
+
+} // namespace
+
+std::vector<std::string> SplitLines(const std::string& content) {
+    std::vector<std::string> lines;
+    std::string current;
+    bool open = false; // a line has started and not yet ended
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            open = false;
+            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            current += c;
+            open = true;
+        }
+    }
+    if (open) {
+        lines.push_back(std::move(current));
+    }
+    return lines;
+}
+
+TMemo::TMemo(TForm& form, const std::string& name, int left, int top, int width, int height,
+             const std::optional<FontSpec>& font)
+    : TControl(form, new MemoWidget(form.ClientArea()), name, left, top, width, height, font) {
+    QPlainTextEdit* edit = TextEdit();
+    edit->setReadOnly(true);
+    // Read-only still lets a person select, copy and move the caret with the keyboard.
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetVerticalScrollBar(false);
+    edit->setVisible(false);
+}
+
+QPlainTextEdit* TMemo::TextEdit() const {
+    return static_cast<QPlainTextEdit*>(Widget());
+}
+
+void TMemo::SetVerticalScrollBar(bool on) {
+    verticalScrollBar_ = on;
+    TextEdit()->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::Clear() {
+    SetLines({});
+}
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+    lines_ = lines;
+    Display();
+}
+
+void TMemo::Append(const std::string& line) {
+    lines_.push_back(line);
+    if (lines_.size() == 1) {
+        Display();
+    } else {
+        TextEdit()->appendPlainText(ToDisplay(line));
+    }
+}
+
+void TMemo::Display() {
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(lines_.size()));
+    for (const std::string& line : lines_) {
+        shown.push_back(ToDisplay(line));
+    }
+    TextEdit()->setPlainText(shown.join(QChar('\n')));
+}
+
+void TMemo::LoadFromFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        throw PlatformError("File not found");
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw PlatformError("File not found");
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad()) {
+        throw PlatformError("File read error");
+    }
+    SetLines(SplitLines(content.str()));
+}

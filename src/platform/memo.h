@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+
+class QPlainTextEdit;
+
+// A multi-line, read-only text panel with word wrap and no horizontal scrolling (the help
+// panel). It starts hidden and empty, and lies in front of the form's other controls. Lines are
+// kept as given (8-bit text; shown as UTF-8 when they are valid UTF-8, else as Latin-1).
+class TMemo : public TControl {
+public:
+    TMemo(TForm& form, const std::string& name, int left, int top, int width, int height,
+          const std::optional<FontSpec>& font = std::nullopt);
+
+    void SetVerticalScrollBar(bool on);
+    bool VerticalScrollBar() const { return verticalScrollBar_; }
+
+    void Clear();
+    void SetLines(const std::vector<std::string>& lines);
+    void Append(const std::string& line);
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+    // Replaces the content by the lines of the file at path (relative paths are taken from the
+    // current directory). A line ends at CR LF, LF or CR; an empty file gives no lines. A file
+    // that cannot be opened throws PlatformError("File not found") and leaves the content as it
+    // was.
+    void LoadFromFile(const std::string& path);
+
+    QPlainTextEdit* TextEdit() const;
+
+private:
+    void Display();
+
+    std::vector<std::string> lines_;
+    bool verticalScrollBar_ = false;
+};
+
+// Splits file content into lines: CR LF, LF or CR end a line; a last line without an end
+// counts; empty content gives no lines.
+std::vector<std::string> SplitLines(const std::string& content);

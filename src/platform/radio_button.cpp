@@ -1,0 +1,59 @@
+#include "platform/radio_button.h"
+
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "platform/form.h"
+
+TRadioButton::TRadioButton(TForm& form, const std::string& name, const std::string& caption,
+                           int left, int top, int width, int height,
+                           const std::optional<FontSpec>& font)
+    : TControl(form, new QRadioButton(QString::fromStdString(caption), form.ClientArea()), name,
+               left, top, width, height, font) {
+    SetAccessibleName(StripAccessKey(caption));
+    // toggled(true) comes only when the button becomes checked, by mouse, Space or the arrow
+    // keys; a click on the checked button toggles nothing.
+    QObject::connect(Radio(), &QRadioButton::toggled, Radio(), [this](bool checked) {
+        if (checked && OnClick) {
+            Guarded(OnClick);
+        }
+    });
+}
+
+QRadioButton* TRadioButton::Radio() const {
+    return static_cast<QRadioButton*>(Widget());
+}
+
+bool TRadioButton::Checked() const {
+    return Radio()->isChecked();
+}
+
+void TRadioButton::SetChecked(bool checked) {
+    if (Radio()->isChecked() == checked) {
+        return;
+    }
+    {
+        // The others of the group are unchecked by Qt; their toggled(false) runs nothing.
+        const QSignalBlocker block(Radio());
+        // Qt refuses to uncheck the checked button of an exclusive group; a program may.
+        const bool exclusive = Radio()->autoExclusive();
+        Radio()->setAutoExclusive(checked && exclusive);
+        Radio()->setChecked(checked);
+        Radio()->setAutoExclusive(exclusive);
+    }
+    if (checked && OnClick) {
+        OnClick();
+    }
+}
+
+std::string TRadioButton::Caption() const {
+    return Radio()->text().toStdString();
+}
+
+void TRadioButton::SetCaption(const std::string& caption) {
+    const bool followCaption = AccessibleName() == StripAccessKey(Caption());
+    Radio()->setText(QString::fromStdString(caption));
+    if (followCaption) {
+        SetAccessibleName(StripAccessKey(caption));
+    }
+}

@@ -1,0 +1,332 @@
+#include "platform/string_grid.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "platform/form.h"
+#include "platform/platform_error.h"
+
+// Qt has no signal that matches the grid's click event, so the table reports the person's
+// clicks and key moves to the grid itself.
+class TStringGrid::GridTable : public QTableWidget {
+public:
+    explicit GridTable(QWidget* parent) : QTableWidget(parent) {}
+
+    TStringGrid* grid = nullptr;
+    // Where a Shift move extends the selection from: the cell of the last plain key move,
+    // mouse press or program move.
+    QPersistentModelIndex anchor;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressedOnCell_ =
+            event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+        QTableWidget::mousePressEvent(event);
+        if (pressedOnCell_ && !(event->modifiers() & Qt::ShiftModifier)) {
+            anchor = currentIndex();
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QTableWidget::mouseReleaseEvent(event);
+        if (event->button() != Qt::LeftButton || !pressedOnCell_) {
+            return;
+        }
+        pressedOnCell_ = false;
+        // A drag ends on the cell under the pointer; make sure it is the current one.
+        const QModelIndex under = indexAt(event->position().toPoint());
+        if (under.isValid() && under != currentIndex()) {
+            const QSignalBlocker block(this);
+            selectionModel()->setCurrentIndex(under, QItemSelectionModel::NoUpdate);
+        }
+        grid->Clicked();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const QModelIndex before = currentIndex();
+        const std::optional<CursorAction> shiftMove = ShiftMove(*event);
+        if (shiftMove && before.isValid()) {
+            // Qt extends from its own anchor, which the program's moves cannot reset.
+            const QModelIndex target = moveCursor(*shiftMove, event->modifiers());
+            if (target.isValid() && target != before) {
+                SelectFromAnchor(anchor.isValid() ? QModelIndex(anchor) : before, target);
+            }
+            event->accept();
+        } else {
+            QTableWidget::keyPressEvent(event);
+            if (currentIndex() != before) {
+                anchor = currentIndex();
+            }
+        }
+        if (currentIndex() != before) {
+            grid->Clicked();
+        }
+    }
+
+private:
+    static std::optional<CursorAction> ShiftMove(const QKeyEvent& event) {
+        if (!(event.modifiers() & Qt::ShiftModifier)) {
+            return std::nullopt;
+        }
+        switch (event.key()) {
+        case Qt::Key_Up:
+            return MoveUp;
+        case Qt::Key_Down:
+            return MoveDown;
+        case Qt::Key_Left:
+            return MoveLeft;
+        case Qt::Key_Right:
+            return MoveRight;
+        case Qt::Key_PageUp:
+            return MovePageUp;
+        case Qt::Key_PageDown:
+            return MovePageDown;
+        case Qt::Key_Home:
+            return MoveHome;
+        case Qt::Key_End:
+            return MoveEnd;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    void SelectFromAnchor(const QModelIndex& from, const QModelIndex& to) {
+        const QModelIndex topLeft =
+            model()->index(std::min(from.row(), to.row()), std::min(from.column(), to.column()));
+        const QModelIndex bottomRight =
+            model()->index(std::max(from.row(), to.row()), std::max(from.column(), to.column()));
+        selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+        selectionModel()->select(QItemSelection(topLeft, bottomRight),
+                                 QItemSelectionModel::ClearAndSelect);
+        scrollTo(to);
+    }
+
+private:
+    bool pressedOnCell_ = false;
+};
+
+TStringGrid::TStringGrid(TForm& form, const std::string& name, int colCount, int rowCount, int left,
+                         int top, int width, int height, const std::optional<FontSpec>& font)
+    : TControl(form, new GridTable(form.ClientArea()), name, left, top, width, height, font),
+      table_(static_cast<GridTable*>(Widget())) {
+    table_->grid = this;
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table_->setShowGrid(true);
+    table_->setWordWrap(false);
+    // The one-pixel divider columns and the narrow figures must not turn into "...".
+    table_->setTextElideMode(Qt::ElideNone);
+    // Tab leaves the grid for the next control.
+    table_->setTabKeyNavigation(false);
+    table_->setCornerButtonEnabled(false);
+
+    QHeaderView* rows = table_->verticalHeader();
+    rows->setVisible(false);
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(DefaultRowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+
+    // The two fixed rows are the horizontal header: two lines per section, frozen in place.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setMinimumSectionSize(1);
+    header->setDefaultSectionSize(DefaultColWidth);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsMovable(false);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setTextElideMode(Qt::ElideNone);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setFixedHeight(FixedRows * DefaultRowHeight);
+
+    SetColCount(colCount);
+    SetRowCount(rowCount);
+    const QSignalBlocker block(table_);
+    table_->setCurrentCell(0, 0, QItemSelectionModel::ClearAndSelect);
+    table_->anchor = table_->currentIndex();
+}
+
+QTableWidget* TStringGrid::Table() const {
+    return table_;
+}
+
+int TStringGrid::ColCount() const {
+    return table_->columnCount();
+}
+
+void TStringGrid::SetColCount(int count) {
+    if (count < 1) {
+        throw PlatformError("Grid column count out of range");
+    }
+    const int old = table_->columnCount();
+    table_->setColumnCount(count);
+    header0_.resize(static_cast<std::size_t>(count));
+    header1_.resize(static_cast<std::size_t>(count));
+    for (int col = old; col < count; ++col) {
+        auto* item = new QTableWidgetItem(QStringLiteral("\n"));
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        table_->setHorizontalHeaderItem(col, item);
+    }
+    if (col_ >= count) {
+        col_ = count - 1;
+    }
+}
+
+int TStringGrid::RowCount() const {
+    return table_->rowCount() + FixedRows;
+}
+
+void TStringGrid::SetRowCount(int count) {
+    if (count <= FixedRows) {
+        throw PlatformError("Grid row count out of range");
+    }
+    if (count == RowCount()) {
+        return;
+    }
+    const bool currentRemoved = Row() >= count;
+    {
+        const QSignalBlocker block(table_);
+        table_->setRowCount(count - FixedRows);
+    }
+    if (currentRemoved || !table_->currentIndex().isValid()) {
+        row_ = std::min(row_, count - 1);
+        const QSignalBlocker block(table_);
+        table_->setCurrentCell(row_ - FixedRows, col_, QItemSelectionModel::ClearAndSelect);
+        table_->anchor = table_->currentIndex();
+    }
+}
+
+void TStringGrid::CheckCol(int col) const {
+    if (col < 0 || col >= ColCount()) {
+        throw PlatformError("Grid index out of range");
+    }
+}
+
+void TStringGrid::CheckCell(int col, int row) const {
+    CheckCol(col);
+    if (row < 0 || row >= RowCount()) {
+        throw PlatformError("Grid index out of range");
+    }
+}
+
+void TStringGrid::CheckDataRow(int row) const {
+    if (row < FixedRows || row >= RowCount()) {
+        throw PlatformError("Grid index out of range");
+    }
+}
+
+int TStringGrid::ColWidth(int col) const {
+    CheckCol(col);
+    return table_->columnWidth(col);
+}
+
+void TStringGrid::SetColWidth(int col, int width) {
+    CheckCol(col);
+    if (table_->columnWidth(col) != width) {
+        table_->setColumnWidth(col, width);
+    }
+}
+
+std::string TStringGrid::Cell(int col, int row) const {
+    CheckCell(col, row);
+    if (row < FixedRows) {
+        return (row == 0 ? header0_ : header1_)[static_cast<std::size_t>(col)];
+    }
+    const QTableWidgetItem* item = table_->item(row - FixedRows, col);
+    return item ? item->text().toStdString() : std::string();
+}
+
+void TStringGrid::SetCell(int col, int row, const std::string& text) {
+    CheckCell(col, row);
+    if (row < FixedRows) {
+        auto& stored = (row == 0 ? header0_ : header1_)[static_cast<std::size_t>(col)];
+        if (stored != text) {
+            stored = text;
+            HeaderChanged(col);
+        }
+        return;
+    }
+    const QString value = QString::fromStdString(text);
+    // Items are made once per cell; a rewrite of an unchanged text costs no repaint either.
+    QTableWidgetItem* item = table_->item(row - FixedRows, col);
+    if (item == nullptr) {
+        item = new QTableWidgetItem(value);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table_->setItem(row - FixedRows, col, item);
+    } else if (item->text() != value) {
+        item->setText(value);
+    }
+}
+
+void TStringGrid::HeaderChanged(int col) {
+    const auto index = static_cast<std::size_t>(col);
+    table_->horizontalHeaderItem(col)->setText(
+        QString::fromStdString(header0_[index] + "\n" + header1_[index]));
+}
+
+int TStringGrid::Col() const {
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.column() : col_;
+}
+
+int TStringGrid::Row() const {
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.row() + FixedRows : row_;
+}
+
+void TStringGrid::SetCol(int col) {
+    CheckCol(col);
+    if (col != Col()) {
+        MoveTo(col, Row());
+    }
+}
+
+void TStringGrid::SetRow(int row) {
+    CheckDataRow(row);
+    if (row != Row()) {
+        MoveTo(Col(), row);
+    }
+}
+
+void TStringGrid::MoveTo(int col, int row) {
+    {
+        const QSignalBlocker block(table_);
+        table_->setCurrentCell(row - FixedRows, col, QItemSelectionModel::ClearAndSelect);
+    }
+    col_ = col;
+    row_ = row;
+    table_->anchor = table_->currentIndex();
+    table_->scrollTo(table_->model()->index(row - FixedRows, col));
+    if (OnClick) {
+        OnClick();
+    }
+}
+
+void TStringGrid::Clicked() {
+    if (OnClick) {
+        Guarded(OnClick);
+    }
+}
+
+std::vector<GridRange> TStringGrid::Selection() const {
+    std::vector<GridRange> ranges;
+    for (const QItemSelectionRange& range : table_->selectionModel()->selection()) {
+        ranges.push_back(GridRange{range.left(), range.top() + FixedRows, range.right(),
+                                   range.bottom() + FixedRows});
+    }
+    return ranges;
+}
+
+QRect TStringGrid::CellRect(int col, int row) const {
+    CheckCol(col);
+    CheckDataRow(row);
+    return table_->visualRect(table_->model()->index(row - FixedRows, col));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QRect>
+
+#include "platform/control.h"
+
+class QTableWidget;
+
+// A rectangle of cells in grid coordinates (header rows counted).
+struct GridRange {
+    int Left, Top, Right, Bottom;
+    bool operator==(const GridRange&) const = default;
+};
+
+// A grid of text cells with two fixed header rows and no fixed column. Rows 0 and 1 are the
+// header (shown as a frozen two-line header); row r >= 2 is a data row. Cells are not
+// editable, columns neither resized nor moved; a vertical scroll bar only.
+//
+// OnClick runs after every move of the current cell the program makes (SetCol, SetRow: the
+// move collapses the selection and scrolls into view, then OnClick runs directly), after
+// every mouse release that began on a cell and after every key press that moved the current
+// cell (those two guarded). OnClick may move the cell again; that runs OnClick nested.
+class TStringGrid : public TControl {
+public:
+    static constexpr int FixedRows = 2;
+    static constexpr int DefaultColWidth = 64;
+    static constexpr int DefaultRowHeight = 17;
+
+    TStringGrid(TForm& form, const std::string& name, int colCount, int rowCount, int left, int top,
+                int width, int height, const std::optional<FontSpec>& font = std::nullopt);
+
+    int ColCount() const;
+    void SetColCount(int count);
+    // Rows including the two header rows; at least 3 (one data row).
+    int RowCount() const;
+    void SetRowCount(int count);
+
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
+
+    // Throw PlatformError outside the grid.
+    std::string Cell(int col, int row) const;
+    void SetCell(int col, int row, const std::string& text);
+
+    // The current cell. A program move to a different cell runs OnClick; the same value does
+    // nothing; a column outside the grid, or a row outside it or on a header row, throws
+    // PlatformError.
+    int Col() const;
+    int Row() const;
+    void SetCol(int col);
+    void SetRow(int row);
+
+    // The selected ranges, in grid coordinates.
+    std::vector<GridRange> Selection() const;
+    // Where a data cell lies in the table's viewport (for tests that click it).
+    QRect CellRect(int col, int row) const;
+
+    QTableWidget* Table() const;
+
+    std::function<void()> OnClick;
+
+private:
+    class GridTable;
+    friend class GridTable;
+
+    void CheckCol(int col) const;
+    void CheckCell(int col, int row) const;
+    void CheckDataRow(int row) const;
+    void MoveTo(int col, int row);
+    void HeaderChanged(int col);
+    // A person's click or key move: OnClick through the guard.
+    void Clicked();
+
+    GridTable* table_;
+    int col_ = 0; // the current cell while Qt has none
+    int row_ = FixedRows;
+    std::vector<std::string> header0_, header1_;
+};

@@ -1,0 +1,231 @@
+#include "help/help_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "help/topics.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/memo.h"
+#include "platform/platform_error.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A screen reduced to what the help menu touches: its panel, and a button that holds the focus
+// before a topic is chosen.
+class HelpScreen : public TForm {
+public:
+    explicit HelpScreen(TApplication& app)
+        : TForm(app, "HelpScreen", "Help Screen", 1, 54, 634, 380, FontSpec{}),
+          btnContinue(*this, "btnContinue", "&Continue", 264, 288, 105, 33),
+          memoDisplay(*this, "memoDisplay", 8, 48, 609, 233) {}
+
+    TButton btnContinue;
+    TMemo memoDisplay;
+};
+
+Lines TopicLines(const HelpTopic& topic) {
+    Lines lines{std::string(topic.Heading)};
+    for (std::string_view line : topic.Lines) {
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+class HelpPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        oldDir_ = QDir::currentPath();
+        // File topics are looked up by bare name in the current directory.
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        dialogs_ = &app_.InstallDialogs(std::make_unique<ScriptedDialogs>());
+        screen_ = &app_.CreateForm<HelpScreen>();
+    }
+    void TearDown() override { QDir::setCurrent(oldDir_); }
+
+    void WriteFile(const std::string& name, const std::string& content) {
+        QFile file(QString::fromStdString(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(content.data(), qint64(content.size())), qint64(content.size()));
+    }
+
+    // As a menu command runs it: inside the application's guard, which shows an escaping error.
+    void Choose(const std::function<void()>& handler) { app_.Guard(handler); }
+
+    TMemo& Panel() { return screen_->memoDisplay; }
+
+    QTemporaryDir dir_;
+    QString oldDir_;
+    TApplication app_;
+    ScriptedDialogs* dialogs_ = nullptr;
+    HelpScreen* screen_ = nullptr;
+};
+
+TEST_F(HelpPanel, TopicReplacesTheWholeContentAndShowsTheSameTopicOnlyOnce) {
+    const HelpTopic& purpose = FindTopic("PROGRAM PURPOSE");
+    const HelpTopic& usingHelp = FindTopic("USING HELP");
+    ASSERT_FALSE(Panel().IsVisible());
+
+    ShowTopic(Panel(), purpose);
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_EQ(Panel().Lines(), TopicLines(purpose));
+    // What the person sees: one text line per topic line, the separators included.
+    EXPECT_EQ(Panel().TextEdit()->toPlainText().split('\n').size(),
+              qsizetype(purpose.Lines.size() + 1));
+    EXPECT_TRUE(Panel().TextEdit()->toPlainText().startsWith("PROGRAM PURPOSE\n \nThis program"));
+
+    ShowTopic(Panel(), usingHelp);
+    EXPECT_EQ(Panel().Lines(), TopicLines(usingHelp));
+    ShowTopic(Panel(), usingHelp);
+    EXPECT_EQ(Panel().Lines(), TopicLines(usingHelp));
+    EXPECT_TRUE(Panel().IsVisible());
+}
+
+TEST_F(HelpPanel, CloseHidesAndKeepsTheContentAndIsHarmlessWhileHidden) {
+    CloseHelp(Panel());
+    EXPECT_FALSE(Panel().IsVisible());
+    EXPECT_TRUE(Panel().Lines().empty());
+
+    const HelpTopic& hints = FindTopic("HINTS");
+    ShowTopic(Panel(), hints);
+    CloseHelp(Panel());
+    EXPECT_FALSE(Panel().IsVisible());
+    EXPECT_EQ(Panel().Lines(), TopicLines(hints));
+    CloseHelp(Panel());
+    EXPECT_FALSE(Panel().IsVisible());
+    EXPECT_EQ(Panel().Lines(), TopicLines(hints));
+
+    ShowTopic(Panel(), FindTopic("AGE"));
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_EQ(Panel().Lines(), TopicLines(FindTopic("AGE")));
+}
+
+TEST_F(HelpPanel, MissingFileOnAnEmptyPanelShowsItEmptyAndReportsTheError) {
+    Choose([&] { ShowFileTopic(Panel(), "About.txt"); });
+
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_TRUE(Panel().Lines().empty());
+    ASSERT_EQ(dialogs_->Shown().size(), 1u);
+    EXPECT_EQ(dialogs_->Shown()[0].Kind, DialogKind::Error);
+    EXPECT_EQ(dialogs_->Shown()[0].Text, "File not found.");
+
+    // The panel works as before afterwards.
+    const HelpTopic& usingHelp = FindTopic("USING HELP");
+    Choose([&] { ShowTopic(Panel(), usingHelp); });
+    EXPECT_EQ(Panel().Lines(), TopicLines(usingHelp));
+    EXPECT_EQ(dialogs_->Shown().size(), 1u);
+}
+
+TEST_F(HelpPanel, MissingFileKeepsTheTopicThatIsShown) {
+    const HelpTopic& purpose = FindTopic("PROGRAM PURPOSE");
+    ShowTopic(Panel(), purpose);
+
+    EXPECT_THROW(ShowFileTopic(Panel(), "Contact.txt"), PlatformError);
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_EQ(Panel().Lines(), TopicLines(purpose));
+
+    EXPECT_THROW(LoadFile(Panel(), "Contact.txt"), PlatformError);
+    EXPECT_EQ(Panel().Lines(), TopicLines(purpose));
+}
+
+TEST_F(HelpPanel, FileLinesAreTheSameWhateverTheLineEnds) {
+    const struct {
+        const char* Name;
+        std::string Content;
+        Lines Expected;
+    } cases[] = {
+        {"line feeds", "ABOUT\n \nVersion 1.0.0\n", {"ABOUT", " ", "Version 1.0.0"}},
+        {"carriage return and line feed",
+         "ABOUT\r\n \r\nVersion 1.0.0\r\n",
+         {"ABOUT", " ", "Version 1.0.0"}},
+        {"no break after the last line",
+         "ABOUT\r\n \r\nVersion 1.0.0",
+         {"ABOUT", " ", "Version 1.0.0"}},
+        {"empty lines kept", "ABOUT\n\n\nEnd\n", {"ABOUT", "", "", "End"}},
+        {"spaces kept", "  indented\ttab  \n", {"  indented\ttab  "}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteFile("About.txt", c.Content);
+        // A topic first, so an empty file has something to replace.
+        ShowTopic(Panel(), FindTopic("SAVING DATA"));
+        ShowFileTopic(Panel(), "About.txt");
+        EXPECT_TRUE(Panel().IsVisible());
+        EXPECT_EQ(Panel().Lines(), c.Expected);
+    }
+}
+
+TEST_F(HelpPanel, FileIsReadAfreshEachTime) {
+    WriteFile("Disclaim.txt", "DISCLAIMER\nfirst text\n");
+    ShowFileTopic(Panel(), "Disclaim.txt");
+    EXPECT_EQ(Panel().Lines(), (Lines{"DISCLAIMER", "first text"}));
+
+    WriteFile("Disclaim.txt", "DISCLAIMER\nsecond text\nand more\n");
+    ShowFileTopic(Panel(), "Disclaim.txt");
+    EXPECT_EQ(Panel().Lines(), (Lines{"DISCLAIMER", "second text", "and more"}));
+
+    QFile::remove("Disclaim.txt");
+    EXPECT_THROW(ShowFileTopic(Panel(), "Disclaim.txt"), PlatformError);
+    EXPECT_EQ(Panel().Lines(), (Lines{"DISCLAIMER", "second text", "and more"}));
+}
+
+TEST_F(HelpPanel, FileTopicTakesTheFocusAndBuiltInTopicLeavesIt) {
+    WriteFile("Describe.txt", "DESCRIPTION\n");
+    screen_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen_));
+    screen_->btnContinue.SetFocus();
+    ASSERT_TRUE(screen_->btnContinue.HasFocus());
+
+    ShowTopic(Panel(), FindTopic("DATA ENTRY"));
+    EXPECT_TRUE(screen_->btnContinue.HasFocus());
+    EXPECT_FALSE(Panel().HasFocus());
+
+    // A file that cannot be opened moves no focus either.
+    Choose([&] { ShowFileTopic(Panel(), "Ombudsmn.txt"); });
+    EXPECT_TRUE(screen_->btnContinue.HasFocus());
+
+    ShowFileTopic(Panel(), "Describe.txt");
+    EXPECT_TRUE(Panel().HasFocus());
+    EXPECT_FALSE(screen_->btnContinue.HasFocus());
+
+    // A built-in topic after it keeps the focus on the panel, where it already is.
+    ShowTopic(Panel(), FindTopic("RESULTS TABLE"));
+    EXPECT_TRUE(Panel().HasFocus());
+}
+
+// The six help files the build copies next to the programs: each is there under its exact
+// name, loads, and keeps to plain ASCII lines that fit the panel.
+TEST_F(HelpPanel, ShippedHelpFilesLoadFromTheProgramFolder) {
+    ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    for (const char* name : {"Install.txt", "Describe.txt", "About.txt", "Contact.txt",
+                             "Ombudsmn.txt", "Disclaim.txt"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_THROW(ShowFileTopic(Panel(), name));
+        ASSERT_GE(Panel().Lines().size(), 3u);
+        for (const std::string& line : Panel().Lines()) {
+            EXPECT_FALSE(line.empty()) << "paragraphs are separated by a line of one space";
+            EXPECT_LE(line.size(), 90u) << line;
+            for (char c : line) {
+                EXPECT_TRUE(c >= 0x20 && c < 0x7f) << line;
+            }
+        }
+    }
+}
+
+} // namespace

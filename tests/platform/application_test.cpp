@@ -1,0 +1,209 @@
+#include "platform/application.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "platform/button.h"
+#include "platform/label.h"
+#include "test_form.h"
+
+namespace {
+
+class ApplicationFixture : public testing::Test, public AppFixture {
+protected:
+    // Three forms on nearly the same place, as the program's screens are.
+    TestForm& title = app.CreateForm<TestForm>("TitlePage", 1, 54, 634, 380);
+    TestForm& input = app.CreateForm<TestForm>("DataInput", 4, 54, 634, 380);
+    TestForm& results = app.CreateForm<TestForm>("DisplayScreen", 1, 54, 634, 380);
+};
+
+TEST_F(ApplicationFixture, CreatesFormsInOrderTheFirstIsTheMainWindow) {
+    EXPECT_EQ(app.MainForm(), &title);
+    EXPECT_EQ(app.Forms(), (std::vector<TForm*>{&title, &input, &results}));
+    for (TestForm* form : {&title, &input, &results}) {
+        EXPECT_EQ(form->creations, 1) << form->Name();
+        EXPECT_EQ(form->activations, 0) << form->Name();
+        EXPECT_FALSE(form->isVisible()) << "created hidden";
+    }
+    EXPECT_EQ(app.ActiveForm(), nullptr);
+}
+
+TEST_F(ApplicationFixture, ShowActivatesOnceWhenTheActiveFormChanges) {
+    title.Show();
+    EXPECT_EQ(title.activations, 1);
+    title.Show();
+    EXPECT_EQ(title.activations, 1) << "showing the active form again runs nothing";
+    input.Show();
+    EXPECT_EQ(input.activations, 1);
+    EXPECT_TRUE(title.isVisible()) << "the form behind stays open";
+    EXPECT_TRUE(input.IsActive());
+    title.Show();
+    EXPECT_EQ(title.activations, 2);
+    EXPECT_EQ(input.activations, 1);
+}
+
+TEST_F(ApplicationFixture, ShowPlacesTheOuterRectangleAsGiven) {
+    title.Show();
+    EXPECT_EQ(title.frameGeometry(), QRect(1, 54, 634, 380));
+    EXPECT_EQ(title.windowTitle(), "TitlePage");
+    // Controls lie in the client area, below the menu bar.
+    title.MainMenu1.AddCommand("mnuHelp", "&Help", [] {});
+    TLabel label(title, "lblProgramTitle", "PELLADON", 112, 16);
+    EXPECT_EQ(label.Widget()->pos(), QPoint(112, 16));
+    EXPECT_GE(label.Widget()->mapTo(&title, QPoint(0, 0)).y(), 16 + title.menuBar()->height());
+}
+
+TEST_F(ApplicationFixture, ClosingAnotherFormActivatesTheFrontmostLeft) {
+    title.Show();
+    input.Show();
+    results.Show();
+    results.Close();
+    EXPECT_FALSE(results.isVisible());
+    EXPECT_TRUE(input.IsActive()) << "the form that lay behind";
+    EXPECT_EQ(input.activations, 2);
+    EXPECT_FALSE(app.Terminated());
+
+    // The order is the order of activation, not of creation.
+    results.Show();
+    title.Show();
+    results.Show();
+    const int titleBefore = title.activations;
+    results.Close();
+    EXPECT_TRUE(title.IsActive());
+    EXPECT_EQ(title.activations, titleBefore + 1);
+
+    // Closing a form behind the active one changes nothing else.
+    input.Close();
+    EXPECT_TRUE(title.IsActive());
+    EXPECT_EQ(title.activations, titleBefore + 1);
+}
+
+TEST_F(ApplicationFixture, ClosingTheMainFormEndsTheLoop) {
+    QTimer::singleShot(0, [this] {
+        input.Show();
+        title.close(); // as the window frame's close does
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_EQ(title.activations, 1) << "Run shows the main form";
+}
+
+TEST_F(ApplicationFixture, TerminateFromAHandlerEndsTheLoop) {
+    TButton exit(title, "btnExit", "&Exit", 10, 10, 60, 30);
+    exit.OnClick = [this] { app.Terminate(); };
+    QTimer::singleShot(0, [&] { QTest::mouseClick(exit.Button(), Qt::LeftButton); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.Run(), 0) << "a terminated application does not loop again";
+}
+
+TEST_F(ApplicationFixture, MousePressOnAnInactiveFormActivatesItFirst) {
+    title.Show();
+    input.Show();
+    TButton button(title, "btnContinue", "&Continue", 10, 10, 80, 30);
+    int activeAtClick = -1;
+    button.OnClick = [&] { activeAtClick = title.IsActive() ? 1 : 0; };
+    QTest::mouseClick(button.Button(), Qt::LeftButton);
+    EXPECT_TRUE(title.IsActive());
+    EXPECT_EQ(title.activations, 2);
+    EXPECT_EQ(activeAtClick, 1) << "activation runs before the click";
+
+    QTest::mouseClick(button.Button(), Qt::LeftButton);
+    EXPECT_EQ(title.activations, 2) << "a press on the active form activates nothing";
+}
+
+TEST_F(ApplicationFixture, MousePressDoesNotActivateWhileAModalBoxIsOpen) {
+    title.Show();
+    input.Show();
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+    QTest::mouseClick(title.centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(input.IsActive());
+    EXPECT_EQ(title.activations, 1);
+    box.hide();
+    EXPECT_EQ(input.activations, 1) << "a closing box re-runs nothing";
+}
+
+TEST_F(ApplicationFixture, ErrorInAHandlerShowsTheErrorBoxAndCarriesOn) {
+    title.Show();
+    TButton button(title, "btnContinue", "&Continue", 10, 10, 80, 30);
+    int runs = 0;
+    int changed = 0;
+    button.OnClick = [&] {
+        ++runs;
+        ++changed;
+        throw std::runtime_error("File not found");
+    };
+    QTest::mouseClick(button.Button(), Qt::LeftButton);
+    QTest::mouseClick(button.Button(), Qt::LeftButton);
+    EXPECT_EQ(runs, 2) << "the program goes on";
+    EXPECT_EQ(changed, 2) << "what the handler changed stays changed";
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    for (const ShownDialog& shown : dialogs.Shown()) {
+        EXPECT_EQ(shown.Kind, DialogKind::Error);
+        EXPECT_EQ(shown.Caption, "PELLADON");
+        EXPECT_EQ(shown.Text, "File not found.");
+    }
+}
+
+TEST_F(ApplicationFixture, ErrorInAnActivationCausedByThePersonIsReported) {
+    title.Show();
+    input.Show();
+    title.onActivate = [] { throw std::runtime_error("Invalid input"); };
+    QTest::mouseClick(title.centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Text, "Invalid input.");
+    EXPECT_TRUE(title.IsActive()) << "the activation itself has happened";
+}
+
+TEST_F(ApplicationFixture, MenuCommandsRunGuardedAndAreFoundByName) {
+    title.Show();
+    std::vector<std::string> ran;
+    title.MainMenu1.AddDropDown("mnuHelp", "&Help");
+    title.MainMenu1.AddCommand(
+        "mnuUsingHelp", "&Using Help", [&] { ran.push_back("mnuUsingHelp"); }, "mnuHelp");
+    title.MainMenu1.AddCommand("mnuCloseHelp", "&Close Help", [&] {
+        ran.push_back("mnuCloseHelp");
+        throw std::runtime_error("boom");
+    });
+    QAction* item = title.MainMenu1.Find("mnuUsingHelp");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "&Using Help");
+    ASSERT_NE(title.MainMenu1.Find("mnuHelp"), nullptr);
+    EXPECT_EQ(title.MainMenu1.Find("mnuHelp")->menu()->objectName(), "mnuHelp");
+    EXPECT_EQ(title.MainMenu1.Find("mnuNone"), nullptr);
+
+    title.MainMenu1.Click("mnuUsingHelp");
+    title.MainMenu1.Click("mnuCloseHelp");
+    EXPECT_EQ(ran, (std::vector<std::string>{"mnuUsingHelp", "mnuCloseHelp"}));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Text, "boom.");
+
+    // The bar holds the drop-down and the command in the order added.
+    const QList<QAction*> bar = title.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->objectName(), "mnuHelp");
+    EXPECT_EQ(bar[1]->objectName(), "mnuCloseHelp");
+}
+
+TEST(Application, GuardReportsAnExceptionOfAnyKind) {
+    TApplication app;
+    auto& dialogs = app.InstallDialogs(std::make_unique<ScriptedDialogs>());
+    app.Guard([] { throw 42; });
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Error);
+}
+
+} // namespace
