@@ -1,18 +1,9 @@
 #include "model/amounts.h"
 
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
-std::int32_t RoundNearest(double value) {
-    // nearbyint follows the default rounding mode: to nearest, halves to even.
-    const double rounded = std::nearbyint(value);
-    if (!std::isfinite(rounded) ||
-        rounded < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
-        rounded > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        throw AmountOutOfRange();
-    }
-    return static_cast<std::int32_t>(rounded);
+void ThrowAmountOutOfRange() {
+    throw AmountOutOfRange();
 }
 
 std::string FormatAmount(double value) {

@@ -11,9 +11,22 @@ public:
     AmountOutOfRange() : std::range_error("amount outside the 32-bit range") {}
 };
 
+[[noreturn]] void ThrowAmountOutOfRange();
+
 // Nearest whole number, an exact half going to the even neighbour. Throws AmountOutOfRange when
-// the result would not fit a 32-bit signed integer or the value is not finite.
-std::int32_t RoundNearest(double value);
+// the result would not fit a 32-bit signed integer or the value is not finite. Inline: a run
+// rounds about ten amounts a year.
+inline std::int32_t RoundNearest(double value) {
+    // The values whose nearest whole number fits; the half at the top goes to the even 2^31, the
+    // one at the bottom to the even -2^31. NaN fails both tests.
+    if (!(value >= -2147483648.5 && value < 2147483647.5)) {
+        ThrowAmountOutOfRange();
+    }
+    // Below 2^51 in magnitude, adding and taking away 1.5 * 2^52 leaves the nearest whole number,
+    // halves to even (the default rounding mode, as nearbyint uses) without a call into libm.
+    constexpr double shift = 0x1.8p52;
+    return static_cast<std::int32_t>((value + shift) - shift);
+}
 
 // The text of an amount: at most 15 significant digits, no separators, trailing zeros dropped,
 // a decimal point only when a fraction remains; negative zero shows "0".

@@ -39,10 +39,16 @@ void Prepare(Plan& plan) {
     if (plan.FilingStatus == "Single") {
         plan.SocSecSp = 0;
     }
+    const int start = plan.StartSocSec;
+    const int startSp = plan.StartSocSecSp;
+    const float socSec = plan.SocSec;
+    const float socSecSp = plan.SocSecSp;
     for (int a = plan.FirstAge; a <= LastAge; ++a) {
-        plan.SocSecByAge[a] = a >= plan.StartSocSec ? plan.SocSec : 0;
-        plan.SocSecSpByAge[a] = a >= plan.StartSocSecSp ? plan.SocSecSp : 0;
-        plan.AnnualSocSec[a] = 12.0 * (double(plan.SocSecByAge[a]) + plan.SocSecSpByAge[a]);
+        const float own = a >= start ? socSec : 0.0f;
+        const float spouse = a >= startSp ? socSecSp : 0.0f;
+        plan.SocSecByAge[a] = own;
+        plan.SocSecSpByAge[a] = spouse;
+        plan.AnnualSocSec[a] = 12.0 * (double(own) + spouse);
     }
     plan.MinDivisor = StartingDivisor(plan);
     plan.NonIRABalance = plan.NonIRA;
@@ -59,75 +65,94 @@ float ToFloat(double value) {
     return static_cast<float>(value);
 }
 
+// The inputs every savings step reads, taken once per run.
+struct SavingsSetup {
+    double growth;
+    double pension12;    // 12 × Pension
+    double nonTaxable12; // 12 × NonTaxable
+    double budget12;     // 12 × MonthlyBudget
+};
+
+// The year's two withdrawals, worked out in locals and stored by the caller.
+struct Withdrawal {
+    float nonIRA = 0;
+    float ira = 0;
+};
+
 // Up to 70: other income first, then the Non-IRA savings, then the IRA; a planned withdrawal
 // makes the IRA give first and the Non-IRA savings give the rest or take the surplus.
-void EarlyWithdrawals(Plan& plan, int a, double na, double ia, double need) {
-    float& nonIRA = plan.NonIRAWithdraw[a];
-    float& ira = plan.IRAWithdraw[a];
-    ira = plan.PlannedIRAWithdraw[a] > 0 ? plan.PlannedIRAWithdraw[a] : 0.0f;
-    nonIRA = ToFloat(need - ira);
-    if (nonIRA > na) {
-        nonIRA = ToFloat(na);
-        ira = ToFloat(need - na);
+Withdrawal EarlyWithdrawals(float planned, double na, double ia, double need) {
+    Withdrawal w;
+    w.ira = planned > 0 ? planned : 0.0f;
+    w.nonIRA = ToFloat(need - w.ira);
+    if (w.nonIRA > na) {
+        w.nonIRA = ToFloat(na);
+        w.ira = ToFloat(need - na);
     }
-    if (ira > ia) {
-        ira = ToFloat(ia);
-        nonIRA = ToFloat(std::min(need - ia, na));
+    if (w.ira > ia) {
+        w.ira = ToFloat(ia);
+        w.nonIRA = ToFloat(std::min(need - ia, na));
     }
+    return w;
 }
 
 // From 71: the required withdrawal, more from the IRA when the Non-IRA savings are empty, and the
 // required amount beyond the need deposited into the Non-IRA savings.
-void RequiredWithdrawals(Plan& plan, int a, double na, double ia, double need) {
-    float& nonIRA = plan.NonIRAWithdraw[a];
-    float& ira = plan.IRAWithdraw[a];
-    plan.RequiredWithdrawal = RoundNearest(ia / plan.MinDivisor);
+Withdrawal RequiredWithdrawals(Plan& plan, double na, double ia, double need) {
+    const double required = RoundNearest(ia / plan.MinDivisor);
+    plan.RequiredWithdrawal = required;
     plan.MinDivisor -= 1.0;
     if (plan.MinDivisor == 0) {
         plan.MinDivisor = 1.0;
     }
-    ira = ToFloat(std::min(plan.RequiredWithdrawal, ia));
-    if (ira < need) {
+    Withdrawal w; // the Non-IRA withdrawal stays at the 0 of the preparation unless set below
+    w.ira = ToFloat(std::min(required, ia));
+    if (w.ira < need) {
         if (na > 0) {
-            nonIRA = ToFloat(need - ira);
-            if (nonIRA > na) {
-                nonIRA = ToFloat(na);
-                ira = ToFloat(need - na);
+            w.nonIRA = ToFloat(need - w.ira);
+            if (w.nonIRA > na) {
+                w.nonIRA = ToFloat(na);
+                w.ira = ToFloat(need - na);
             }
         } else {
-            ira = ToFloat(need);
+            w.ira = ToFloat(need);
         }
-        if (ira > ia) {
-            ira = ToFloat(ia);
+        if (w.ira > ia) {
+            w.ira = ToFloat(ia);
         }
     } else {
-        nonIRA = ToFloat(need - ira);
+        w.nonIRA = ToFloat(need - w.ira);
     }
+    return w;
 }
 
-// The savings step of one year; false when the Non-IRA balance passes the limit.
-bool SavingsStep(Plan& plan, int a) {
-    const double growth = plan.GrowthRate;
-    plan.NonIRAInterest = ToFloat(RoundNearest(growth * plan.NonIRABalance));
-    plan.NonIRABalance = ToFloat(double(plan.NonIRABalance) + plan.NonIRAInterest);
-    if (plan.NonIRABalance > BalanceLimit) {
+// The savings step of one year; false when the Non-IRA balance passes the limit. Each working
+// value is stored as soon as it is known (a stop leaves them so); later steps read the locals.
+bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
+    const float nonIRAInterest = ToFloat(RoundNearest(setup.growth * plan.NonIRABalance));
+    const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
+    plan.NonIRAInterest = nonIRAInterest;
+    plan.NonIRABalance = na;
+    if (na > BalanceLimit) {
         return false;
     }
-    plan.IRAInterest = ToFloat(RoundNearest(growth * plan.IRABalance));
-    plan.IRABalance = ToFloat(double(plan.IRABalance) + plan.IRAInterest);
+    const float iraInterest = ToFloat(RoundNearest(setup.growth * plan.IRABalance));
+    const float ia = ToFloat(double(plan.IRABalance) + iraInterest);
+    plan.IRAInterest = iraInterest;
+    plan.IRABalance = ia;
 
-    plan.OtherIncome = ToFloat(plan.AnnualSocSec[a] + 12.0 * plan.Pension + 12.0 * plan.NonTaxable);
-    plan.BudgetNeed = ToFloat(12.0 * plan.MonthlyBudget - plan.OtherIncome);
+    const float otherIncome = ToFloat(plan.AnnualSocSec[a] + setup.pension12 + setup.nonTaxable12);
+    const float need = ToFloat(setup.budget12 - otherIncome);
+    plan.OtherIncome = otherIncome;
+    plan.BudgetNeed = need;
 
-    const double na = plan.NonIRABalance;
-    const double ia = plan.IRABalance;
-    if (a <= LastAdjustableAge) {
-        EarlyWithdrawals(plan, a, na, ia, plan.BudgetNeed);
-    } else {
-        RequiredWithdrawals(plan, a, na, ia, plan.BudgetNeed);
-    }
-    plan.NonIRABalance = ToFloat(std::max(na - plan.NonIRAWithdraw[a], 0.0));
-    plan.IRABalance = ToFloat(std::max(ia - plan.IRAWithdraw[a], 0.0));
+    const Withdrawal w = a <= LastAdjustableAge
+                             ? EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need)
+                             : RequiredWithdrawals(plan, na, ia, need);
+    plan.NonIRAWithdraw[a] = w.nonIRA;
+    plan.IRAWithdraw[a] = w.ira;
+    plan.NonIRABalance = ToFloat(std::max(double(na) - w.nonIRA, 0.0));
+    plan.IRABalance = ToFloat(std::max(double(ia) - w.ira, 0.0));
     return true;
 }
 
@@ -136,18 +161,24 @@ template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
         throw std::invalid_argument("a projection starts at age 60 or later");
     }
     Prepare(plan);
-    const double growthLog = GrowthLog(plan);
-    try {
-        for (int a = plan.FirstAge; a <= LastAge; ++a) {
-            if (!SavingsStep(plan, a)) {
+    const SavingsSetup savings{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
+                               12.0 * plan.MonthlyBudget};
+    const YearlyTaxSetup tax = PrepareYearlyTax(plan);
+    for (int a = plan.FirstAge; a <= LastAge; ++a) {
+        try {
+            if (!SavingsStep(plan, a, savings)) {
                 return RunEnd::StoppedAtLimit;
             }
-            ComputeYearlyTax(plan, a, growthLog);
-            yearDone(a);
+            ComputeYearlyTax(plan, a, tax);
+        } catch (const AmountOutOfRange&) {
+            // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
+            // the stopping year keeps the withdrawals of the preparation, even when the year's
+            // tax fails after the savings step has written them.
+            plan.NonIRAWithdraw[a] = 0;
+            plan.IRAWithdraw[a] = 0;
+            return RunEnd::StoppedAtLimit;
         }
-    } catch (const AmountOutOfRange&) {
-        // An amount beyond the 32-bit range stops the run exactly as the balance limit does.
-        return RunEnd::StoppedAtLimit;
+        yearDone(a);
     }
     return RunEnd::Completed;
 }

@@ -1,5 +1,6 @@
 #include "model/real48.h"
 
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -45,12 +46,13 @@ Real48::operator double() const {
     if (bytes_[0] == 0) {
         return 0.0;
     }
-    std::uint64_t bits = bytes_[5] & 0x7F;
+    std::uint64_t fraction = bytes_[5] & 0x7F;
     for (std::size_t i = 5; i-- > 1;) {
-        bits = (bits << 8) | bytes_[i];
+        fraction = (fraction << 8) | bytes_[i];
     }
-    const double magnitude =
-        std::ldexp(static_cast<double>(bits | (std::uint64_t{1} << FractionBits)),
-                   bytes_[0] - ExponentBias - FractionBits);
-    return (bytes_[5] & 0x80) != 0 ? -magnitude : magnitude;
+    // The same number in the layout of a double: the 39 fraction bits at the top of its 52, the
+    // exponent rebiased. Every 6-byte exponent is a normal double exponent.
+    const std::uint64_t sign = std::uint64_t{bytes_[5] & 0x80u} << 56;
+    const std::uint64_t exponent = std::uint64_t{bytes_[0]} + (1023 - ExponentBias);
+    return std::bit_cast<double>(sign | (exponent << 52) | (fraction << (52 - FractionBits)));
 }

@@ -2,91 +2,129 @@
 
 #include "model/amounts.h"
 #include "model/plan.h"
+#include "model/tax_table.h"
 
 #include <cmath>
 
 namespace {
 
-double TaxableSocialSecurity(const Plan& plan, int age) {
-    const double p = plan.ProvisionalIncome;
-    const double limit1 = plan.ActiveTable.SocSecLimit1;
-    const double limit2 = plan.ActiveTable.SocSecLimit2;
+double TaxableSocialSecurity(const YearlyTaxSetup& setup, double provisional, double benefit) {
+    const double limit1 = setup.socSecLimit1;
+    const double limit2 = setup.socSecLimit2;
     double taxable = 0;
-    if (p > limit1) {
-        taxable = RoundNearest((p - limit1) * 0.5);
+    if (provisional > limit1) {
+        taxable = RoundNearest((provisional - limit1) * 0.5);
     }
-    if (p > limit2) {
-        taxable = RoundNearest((limit2 - limit1) * 0.5 + (p - limit2) * 0.85);
+    if (provisional > limit2) {
+        taxable = RoundNearest((limit2 - limit1) * 0.5 + (provisional - limit2) * 0.85);
     }
     // The cap is the whole benefit, not 85 percent of it.
-    if (taxable > plan.AnnualSocSec[age]) {
-        taxable = plan.AnnualSocSec[age];
+    if (taxable > benefit) {
+        taxable = benefit;
     }
     return taxable;
 }
 
-void SetYearDeduction(Plan& plan, int age) {
+int YearDeduction(const Plan& plan, int age, const TaxTable& t, bool joint) {
     const auto over64 = [](int a) { return a > 64; };
-    if (plan.FilingStatus == "Single") {
-        const TaxTable& t = plan.SingleTable;
-        plan.YearDeduction =
-            static_cast<std::int16_t>(t.StdDeduction + (over64(age) ? t.Age65Addition : 0));
-    }
-    if (plan.FilingStatus == "MFJ") {
-        const TaxTable& t = plan.MFJTable;
+    int deduction = t.StdDeduction + (over64(age) ? t.Age65Addition : 0);
+    if (joint) {
         const int spouseAge = age + plan.AgeSp - plan.Age;
-        plan.YearDeduction =
-            static_cast<std::int16_t>(t.StdDeduction + (over64(age) ? t.Age65Addition : 0) +
-                                      (over64(spouseAge) ? t.Age65Addition : 0));
+        deduction += over64(spouseAge) ? t.Age65Addition : 0;
     }
+    return deduction;
 }
 
-void SplitIntoBrackets(Plan& plan, float income) {
-    const auto& top = plan.ActiveTable.BracketTop;
-    auto& amount = plan.BracketAmount;
-    amount = {};
+// The part of the income in each bracket. Written out bracket by bracket with the bounds
+// prepared, as this runs every year.
+std::array<float, 5> SplitIntoBrackets(const YearlyTaxSetup& setup, float income) {
+    const auto& top = setup.bracketTop;
+    const auto& below = setup.bracketTopLess1;
+    std::array<float, 5> amount{};
     const double ti = income;
-    amount[0] = static_cast<float>(ti < top[0] + 1.0 ? ti : top[0]);
-    for (std::size_t k = 1; k < 4; ++k) {
-        if (ti > top[k - 1] - 1.0) {
-            amount[k] = static_cast<float>(ti < top[k] ? ti - top[k - 1] : top[k] - top[k - 1]);
+    amount[0] = ti < top[0] + 1.0 ? income : top[0];
+    const auto middle = [&](std::size_t k) {
+        if (ti > below[k - 1]) {
+            amount[k] = ti < top[k] ? static_cast<float>(ti - top[k - 1]) : setup.bracketWidth[k];
         }
-    }
-    amount[4] = static_cast<float>(ti > top[3] - 1.0 ? ti - top[3] : 0.0);
+    };
+    middle(1);
+    middle(2);
+    middle(3);
+    amount[4] = ti > below[3] ? static_cast<float>(ti - top[3]) : 0.0f;
+    return amount;
 }
 
-std::int32_t BracketTax(const Plan& plan) {
-    std::int64_t tax = 0;
-    for (std::size_t k = 0; k < 5; ++k) {
-        // Each bracket's tax is rounded by itself, with the rate as stored (39.6 lies just below).
-        tax += RoundNearest(double(plan.ActiveTable.BracketRate[k]) * plan.BracketAmount[k] / 100);
-    }
+std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<float, 5>& amount) {
+    // Each bracket's tax is rounded by itself, with the rate as stored (39.6 lies just below).
+    // An empty bracket adds 0; most years fill only the first ones.
+    const auto bracket = [&](std::size_t k) -> std::int64_t {
+        return amount[k] != 0 ? RoundNearest(setup.rate[k] * amount[k] / 100) : 0;
+    };
+    const std::int64_t tax = bracket(0) + bracket(1) + bracket(2) + bracket(3) + bracket(4);
     return RoundNearest(static_cast<double>(tax));
 }
 
 } // namespace
 
-double GrowthLog(const Plan& plan) {
-    return std::log(1.0 + double(plan.GrowthRate));
+YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
+    YearlyTaxSetup setup;
+    const TaxTable& active = plan.ActiveTable;
+    for (std::size_t k = 0; k < setup.rate.size(); ++k) {
+        setup.rate[k] = active.BracketRate[k];
+    }
+    setup.bracketTop = active.BracketTop;
+    for (std::size_t k = 0; k < setup.bracketTop.size(); ++k) {
+        setup.bracketTopLess1[k] = setup.bracketTop[k] - 1.0;
+        if (k > 0) {
+            setup.bracketWidth[k] = setup.bracketTop[k] - setup.bracketTop[k - 1];
+        }
+    }
+    setup.socSecLimit1 = active.SocSecLimit1;
+    setup.socSecLimit2 = active.SocSecLimit2;
+    setup.growthLog = std::log(1.0 + double(plan.GrowthRate));
+    if (plan.FilingStatus == "Single") {
+        setup.deductions = &plan.SingleTable;
+    }
+    if (plan.FilingStatus == "MFJ") {
+        setup.deductions = &plan.MFJTable;
+        setup.joint = true;
+    }
+    return setup;
 }
 
-void ComputeYearlyTax(Plan& plan, int age, double growthLog) {
-    plan.ProvisionalIncome = static_cast<float>(0.5 * plan.AnnualSocSec[age] + plan.NonIRAInterest +
-                                                plan.IRAWithdraw[age]);
-    plan.TaxableSocSec[age] = TaxableSocialSecurity(plan, age);
+void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup) {
+    // The year's values are read once and kept in locals: every store into the Plan could
+    // otherwise make the compiler read them again.
+    const double benefit = plan.AnnualSocSec[age];
+    const double interest = plan.NonIRAInterest;
+    const double withdraw = plan.IRAWithdraw[age];
+    const float provisional = static_cast<float>(0.5 * benefit + interest + withdraw);
+    plan.ProvisionalIncome = provisional;
+    const double taxableSocSec = TaxableSocialSecurity(setup, provisional, benefit);
 
-    SetYearDeduction(plan, age);
+    if (setup.deductions != nullptr) {
+        plan.YearDeduction =
+            static_cast<std::int16_t>(YearDeduction(plan, age, *setup.deductions, setup.joint));
+    }
 
-    const double income = plan.TaxableSocSec[age] + plan.NonIRAInterest + plan.IRAWithdraw[age] +
-                          12.0 * plan.Pension - plan.YearDeduction - plan.ExemptionTotal;
+    const double income = taxableSocSec + interest + withdraw + 12.0 * plan.Pension -
+                          plan.YearDeduction - plan.ExemptionTotal;
     const std::int32_t taxable = RoundNearest(income);
-    plan.TaxableIncome[age] = static_cast<float>(taxable < 0 ? 0 : taxable);
+    // Stored only now: a year whose income has no 32-bit result keeps the entries it had.
+    plan.TaxableSocSec[age] = taxableSocSec;
+    const float taxableIncome = static_cast<float>(taxable < 0 ? 0 : taxable);
+    plan.TaxableIncome[age] = taxableIncome;
 
-    SplitIntoBrackets(plan, plan.TaxableIncome[age]);
-    plan.YearFedTax = BracketTax(plan);
+    const std::array<float, 5> amount = SplitIntoBrackets(setup, taxableIncome);
+    plan.BracketAmount = amount;
+    const std::int32_t tax = BracketTax(setup, amount);
+    plan.YearFedTax = tax;
 
     const int years = age - plan.FirstAge;
-    plan.PWFedTax[age] =
-        static_cast<float>(RoundNearest(plan.YearFedTax / std::exp(years * growthLog)));
-    plan.TotalFedTax = static_cast<float>(double(plan.TotalFedTax) + plan.PWFedTax[age]);
+    // No tax needs no discounting; the power is the costliest step of a year.
+    const float pw =
+        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / std::exp(years * setup.growthLog)));
+    plan.PWFedTax[age] = pw;
+    plan.TotalFedTax = static_cast<float>(double(plan.TotalFedTax) + pw);
 }

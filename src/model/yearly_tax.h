@@ -1,12 +1,27 @@
 #pragma once
 
-struct Plan;
+#include <array>
 
-// ln(1 + GrowthRate): the present worth of year n divides by exp(n × this), so a run takes the
-// logarithm once.
-double GrowthLog(const Plan& plan);
+struct Plan;
+struct TaxTable;
+
+// What the tax of every year of a run shares, worked out once when the run starts.
+struct YearlyTaxSetup {
+    // Of the active table.
+    std::array<double, 5> rate{}; // BracketRate as stored (converted exactly), percent
+    std::array<float, 4> bracketTop{};
+    std::array<double, 4> bracketTopLess1{}; // BracketTop[k] - 1.0, exact
+    std::array<float, 4> bracketWidth{}; // BracketTop[k] - BracketTop[k - 1] in single; [0] unused
+    float socSecLimit1 = 0;
+    float socSecLimit2 = 0;
+    double growthLog = 0; // ln(1 + GrowthRate): year n is discounted by exp(n × this)
+    const TaxTable* deductions = nullptr; // the table of FilingStatus; none for another status
+    bool joint = false;                   // MFJ: the spouse's age-65 addition counts too
+};
+
+YearlyTaxSetup PrepareYearlyTax(const Plan& plan);
 
 // The year's taxable Social Security, deduction, taxable income, bracket tax and its present
 // worth for age a, added to TotalFedTax. Reads the year's results of the savings step. Throws
 // AmountOutOfRange when an amount to be rounded has no 32-bit result.
-void ComputeYearlyTax(Plan& plan, int age, double growthLog);
+void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup);

@@ -1,0 +1,82 @@
+#include "model/amounts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+TEST(RoundNearest, HalvesGoToTheEvenNeighbour) {
+    struct Case {
+        double value;
+        std::int32_t rounded;
+    };
+    const Case cases[] = {
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.5, 0},
+        {-0.5, 0},
+        {2.4999999999999996, 2},
+        {3802.5, 3802},
+        {27562.5, 27562},
+        {2.6, 3},
+        {-2.6, -3},
+        {0.0, 0},
+        {-0.0, 0},
+        {2147483647.0, 2147483647},
+        {2147483646.5, 2147483646},
+        {2147483647.4, 2147483647},
+        {-2147483648.0, std::numeric_limits<std::int32_t>::min()},
+        {-2147483648.5, std::numeric_limits<std::int32_t>::min()}, // the even neighbour fits
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundNearest(c.value), c.rounded) << std::fixed << c.value;
+    }
+}
+
+TEST(RoundNearest, NoResultOutsideThe32BitRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double value : {
+             2147483647.5, // to even: 2147483648
+             2147483648.0,
+             -2147483648.75,
+             -2147483649.0,
+             1e300,
+             inf,
+             -inf,
+             std::numeric_limits<double>::quiet_NaN(),
+         }) {
+        EXPECT_THROW(RoundNearest(value), AmountOutOfRange) << std::fixed << value;
+    }
+}
+
+TEST(FormatAmount, GeneralFormatOf15Digits) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5000, "5000"},
+        {-834, "-834"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {0.5, "0.5"},
+        {2000000000, "2000000000"},
+        {123456789012345, "123456789012345"},
+        {1e15, "1e+15"},
+        {123456789012345678.0, "1.23456789012346e+17"},
+        {0.1, "0.1"},
+        // A single-precision amount with cents shows the digits of its stored value.
+        {1234.56f, "1234.56005859375"},
+        {0.1f, "0.100000001490116"},
+        {45185.28125f, "45185.28125"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatAmount(c.value), c.text);
+    }
+}
+
+} // namespace

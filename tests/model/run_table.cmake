@@ -1,0 +1,32 @@
+# Runs pelladon-table with the arguments in ARGS (separated by '|') and checks what it did:
+# with EXPECTED, its exit code 0 and its output equal to that file, byte for byte; with
+# EXPECTED_CODE, that exit code, nothing on stdout and a single line on stderr.
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND "${TOOL}" ${args}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+
+if(DEFINED EXPECTED)
+  file(READ "${EXPECTED}" expected)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "exit code ${code}, stderr: ${err}")
+  endif()
+  if(NOT out STREQUAL expected)
+    get_filename_component(name "${EXPECTED}" NAME)
+    set(actual "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual")
+    file(WRITE "${actual}" "${out}")
+    message(FATAL_ERROR "output differs from ${EXPECTED}; it is in ${actual}")
+  endif()
+else()
+  if(NOT code EQUAL EXPECTED_CODE)
+    message(FATAL_ERROR "exit code ${code}, expected ${EXPECTED_CODE}; stderr: ${err}")
+  endif()
+  if(NOT out STREQUAL "")
+    message(FATAL_ERROR "unexpected output: ${out}")
+  endif()
+  string(REGEX MATCHALL "\n" lines "${err}")
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1 OR NOT err MATCHES "^pelladon-table: .+\n$")
+    message(FATAL_ERROR "expected one error line, got: ${err}")
+  endif()
+  message(STATUS "${err}")
+endif()
