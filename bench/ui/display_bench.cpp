@@ -1,0 +1,87 @@
+// What a $1000 Up press on the Results Table costs (a full rerun and a rewrite of every cell)
+// against one repaint of the screen, offscreen. A press should cost less than the repaint it
+// causes, and both well under a frame (16 ms).
+
+#include <memory>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+#include "model/plan.h"
+#include "model/tax_table.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "ui/display_screen.h"
+#include "ui/screens.h"
+
+namespace {
+
+// The Results Table of the defaults (both 65, retiring at 65), shown, with the current cell on
+// the withdrawal of age 70.
+struct ShownResults {
+    Plan plan;
+    Screens screens;
+    TApplication app;
+    TDisplayScreen* screen = nullptr;
+
+    ShownResults() {
+        app.InstallDialogs(std::make_unique<ScriptedDialogs>());
+        LoadDefaults(plan, 2000);
+        plan.FilingStatus = "MFJ";
+        DeriveAges(plan);
+        ActivateTaxTable(plan);
+        screen = screens.DisplayScreen = &app.CreateForm<TDisplayScreen>(plan, screens);
+        screen->Show();
+        QApplication::processEvents();
+    }
+};
+
+void BM_ThousandUpPress(benchmark::State& state) {
+    ShownResults results;
+    QPushButton* up = results.screen->btn1000Up.Button();
+    QPushButton* down = results.screen->btn1000Down.Button();
+    bool raise = true;
+    for (auto _ : state) {
+        // Up and Down in turn keep the plan near where it started; each is one full press.
+        (raise ? up : down)->click();
+        raise = !raise;
+    }
+    benchmark::DoNotOptimize(results.plan.TotalFedTax);
+}
+BENCHMARK(BM_ThousandUpPress)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintByGrab(benchmark::State& state) {
+    ShownResults results;
+    for (auto _ : state) {
+        QPixmap shot = results.screen->grab();
+        benchmark::DoNotOptimize(shot);
+    }
+}
+BENCHMARK(BM_RepaintByGrab)->Unit(benchmark::kMicrosecond);
+
+void BM_Repaint(benchmark::State& state) {
+    ShownResults results;
+    for (auto _ : state) {
+        results.screen->repaint();
+    }
+}
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// Widgets need the QApplication before any benchmark runs; offscreen unless told otherwise.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication qt(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/string_grid.h"
+
+struct Plan;
+struct Screens;
+
+// The Results Table screen: the year-by-year grid, the four buttons that raise or lower the IRA
+// withdrawal of one year up to age 70, the budget box and the Total Federal Tax with its arrow.
+// Every change reruns the whole projection and rewrites every cell.
+class TDisplayScreen : public TForm {
+public:
+    TDisplayScreen(TApplication& app, Plan& plan, const Screens& screens);
+
+    void FormActivate() override;
+
+    void grdDisplayClick();
+    void btn1000UpClick();
+    void btn1000DownClick();
+    void btnUp100Click();
+    void btnDown100Click();
+    void editMonthlyBudgetDblClick();
+    void btnInputDataClick();
+    void btnExitClick();
+
+    // Reruns the projection from the Plan and writes the grid, the three boxes and the arrow; on
+    // a stop at the balance limit shows the limit message and leaves the boxes as they were.
+    void UpdateDisplayScreen();
+
+    TStringGrid grdDisplay;
+    TLabel lblChangeBy1000;
+    TLabel lblTaxTotal;
+    TLabel lblDeductExempt;
+    TLabel Label4;
+    TEdit editDeductExempt;
+    TLabel Label2;
+    TButton btn1000Up;
+    TButton btn1000Down;
+    TLabel Label5;
+    TLabel lbltotalUpDown;
+    TEdit editTotalFedTax;
+    TLabel Label1;
+    TEdit editMonthlyBudget;
+    TLabel Label3;
+    TButton btnUp100;
+    TButton btnDown100;
+    TButton btnInputData;
+    TButton btnExit;
+    TMemo memoDisplay;
+
+private:
+    void BuildMenu();
+    // The row of age 70, or the first data row when FirstAge is above 70 and no year is
+    // adjustable.
+    int LastAdjustableRow() const;
+    // The age of the current row when a person may plan its IRA withdrawal, else -1.
+    int AdjustableAge() const;
+    void RaisePlan(float step);
+    void LowerPlan(float step);
+
+    Plan& plan_;
+    const Screens& screens_;
+    bool activatedBefore_ = false;
+};

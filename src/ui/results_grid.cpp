@@ -1,0 +1,82 @@
+#include "ui/results_grid.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "model/amounts.h"
+#include "model/plan.h"
+#include "model/projection.h"
+#include "platform/conversions.h"
+#include "platform/string_grid.h"
+
+namespace {
+
+struct ColumnLayout {
+    const char* Top;    // row 0
+    const char* Bottom; // row 1
+    int Width;          // 0: the grid's default
+};
+
+constexpr std::array<ColumnLayout, ResultsColumnCount> Columns = {{
+    {"Age", "", 23},
+    {"Taxable", "Pension", 50},
+    {"", "", 1},
+    {"  Social", "Benefits", 50},
+    {"Security", "Taxable", 50},
+    {"", "", 1},
+    {"", "Interest", 46},
+    {"  Savings", "Withdraw", 56},
+    {"", "Balance", 56},
+    {"", "", 1},
+    {"", "Interest", 48},
+    {"   IRA", "Withdraw", 56},
+    {"", "Balance", 56},
+    {"", "", 1},
+    {"Taxable", "Income", 50},
+    {"PW of", "FedTax", 45},
+    {"", "", 0},
+}};
+
+// The columns a year's row fills; the one-pixel dividers (2, 5, 9, 13) and 16 stay empty.
+constexpr std::array<int, 12> FilledColumns = {0, 1, 3, 4, 6, 7, 8, 10, 11, 12, 14, 15};
+
+} // namespace
+
+void SetUpResultsGrid(TStringGrid& grid) {
+    for (int col = 0; col < ResultsColumnCount; ++col) {
+        const ColumnLayout& layout = Columns[static_cast<std::size_t>(col)];
+        grid.SetCell(col, 0, layout.Top);
+        grid.SetCell(col, 1, layout.Bottom);
+        if (layout.Width > 0) {
+            grid.SetColWidth(col, layout.Width);
+        }
+    }
+}
+
+int ResultsRowCount(const Plan& plan) {
+    // The grid refuses to have no data row at all.
+    return TStringGrid::FixedRows + std::max(ProjectedYears(plan), 1);
+}
+
+void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
+    const int row = age - plan.FirstAge + TStringGrid::FixedRows;
+    grid.SetCell(0, row, IntToStr(age));
+    grid.SetCell(1, row, FormatAmount(plan.Pension));
+    grid.SetCell(3, row, FormatAmount(plan.AnnualSocSec[age]));
+    grid.SetCell(4, row, FormatAmount(plan.TaxableSocSec[age]));
+    grid.SetCell(6, row, FormatAmount(plan.NonIRAInterest));
+    grid.SetCell(7, row, FormatAmount(plan.NonIRAWithdraw[age]));
+    grid.SetCell(8, row, FormatAmount(plan.NonIRABalance));
+    grid.SetCell(10, row, FormatAmount(plan.IRAInterest));
+    grid.SetCell(IRAWithdrawColumn, row, FormatAmount(plan.IRAWithdraw[age]));
+    grid.SetCell(12, row, FormatAmount(plan.IRABalance));
+    grid.SetCell(14, row, FormatAmount(plan.TaxableIncome[age]));
+    grid.SetCell(15, row, FormatAmount(plan.PWFedTax[age]));
+}
+
+void ClearResultsRow(TStringGrid& grid, int row) {
+    for (int col : FilledColumns) {
+        grid.SetCell(col, row, std::string());
+    }
+}

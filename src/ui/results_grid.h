@@ -1,0 +1,28 @@
+#pragma once
+
+struct Plan;
+class TStringGrid;
+
+// The results grid: its two header rows and column widths, and the row of each projected year.
+// The year of age a is row a - FirstAge + 2; rows 0 and 1 are the header.
+
+inline constexpr int ResultsColumnCount = 17;
+// "IRA Withdraw", the only column a person works in.
+inline constexpr int IRAWithdrawColumn = 11;
+// The last age whose IRA withdrawal a person may plan.
+inline constexpr int LastAdjustableAge = 70;
+
+// Writes the header texts (leading spaces kept) and sets the column widths; column 16 keeps the
+// grid's default width.
+void SetUpResultsGrid(TStringGrid& grid);
+
+// Two header rows and one row for every projected year, so every year that counts in the total
+// can be seen. The grid keeps at least one data row: with no year projected that row is blank.
+int ResultsRowCount(const Plan& plan);
+
+// The twelve cells of the year of age a from the Plan's values of that year; the divider
+// columns and column 16 are never written.
+void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age);
+
+// Empties every cell of a data row.
+void ClearResultsRow(TStringGrid& grid, int row);

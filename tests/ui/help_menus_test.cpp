@@ -1,0 +1,228 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "ui/data_input.h"
+#include "ui/display_screen.h"
+#include "ui/title_page.h"
+#include "ui_support.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One entry of a menu bar: where it lies and what choosing it shows.
+struct Entry {
+    const char* Name;
+    const char* Caption;
+    const char* DropDown; // nullptr: in the bar itself
+    const char* Topic;    // built-in topic heading; nullptr: a drop-down, a file or Close Help
+    const char* File = nullptr;
+};
+
+const Entry kTitleMenu[] = {
+    {"mnuHelp", "&Help", nullptr, nullptr},
+    {"mnuUsingHelp", "&Using Help", "mnuHelp", "USING HELP"},
+    {"mnuPurpose", "&Program Purpose", "mnuHelp", "PROGRAM PURPOSE"},
+    {"mnuInstall", "&Install / Uninstall", "mnuHelp", nullptr, "Install.txt"},
+    {"mnuDescription", "&Description", nullptr, nullptr, "Describe.txt"},
+    {"mnuDataEntry", "&Data Entry", nullptr, "DATA ENTRY"},
+    {"mnuResults", "&Results", nullptr, "RESULTS TABLE"},
+    {"mnuSavingData", "&Saving Data", nullptr, "SAVING DATA"},
+    {"mnuShareWare", "&ShareWare", nullptr, nullptr},
+    {"mnuAbout", "&About", "mnuShareWare", nullptr, "About.txt"},
+    {"mnuContact", "&Help Contact", "mnuShareWare", nullptr, "Contact.txt"},
+    {"mnuOmbudsman", "&Ombudsman", "mnuShareWare", nullptr, "Ombudsmn.txt"},
+    {"mnuDisclaimer", "&Disclaimer", "mnuShareWare", nullptr, "Disclaim.txt"},
+    {"mnuCloseHelp", "&Close Help", nullptr, nullptr},
+};
+
+const Entry kDataInputMenu[] = {
+    {"mnuStatus", "&Filing Status", nullptr, "FILING STATUS"},
+    {"mnuAgeData", "&Age Data", nullptr, "AGE DATA"},
+    {"mnuSavingsData", "&Savings Data", nullptr, nullptr},
+    {"mnuIRA", "&IRA(s)", "mnuSavingsData", "IRA DATA"},
+    {"mnuNonIRA", "&Non-IRA Savings", "mnuSavingsData", "Non-IRA DATA"},
+    {"mnuGrowthRate", "&Growth Rate", "mnuSavingsData", "AVERAGE GROWTH RATE"},
+    {"mnuOtherIncome", "&Other Income", nullptr, nullptr},
+    {"mnuGeneral", "&General", "mnuOtherIncome", "OTHER INCOME - GENERAL"},
+    {"mnuSOCSEC", "&Social Security", "mnuOtherIncome", "SOCIAL SECURITY"},
+    {"mnuTaxablePension", "&Taxable Pension(s)", "mnuOtherIncome", "TAXABLE PENSION(s)"},
+    {"mnuNonTaxableIncome", "&Non-Taxable Income", "mnuOtherIncome", "NON-TAXABLE Monthly Income"},
+    {"mnuBudget", "&Budget", nullptr, "MONTHLY BUDGET"},
+    {"mnuCloseHelp", "&Close Help", nullptr, nullptr},
+};
+
+// A help file per file topic, half with CR LF line ends and half with LF alone; each shows the
+// same three lines, the first naming the file.
+Lines FileLines(const std::string& file) {
+    return {file, " ", "  kept as written "};
+}
+std::string FileContent(const std::string& file, int index) {
+    const std::string end = index % 2 == 0 ? "\r\n" : "\n";
+    std::string content;
+    for (const std::string& line : FileLines(file)) {
+        content += line + end;
+    }
+    return content;
+}
+
+class HelpMenus : public testing::Test, public ProgramFixture {
+protected:
+    QPlainTextEdit& Panel(const TForm& form) {
+        return Control<QPlainTextEdit>(form, "memoDisplay");
+    }
+    void Choose(const TForm& form, const char* item) { MenuItem(form, item).trigger(); }
+
+    // The bar and each drop-down hold exactly the entries, in order, with their captions, and
+    // every command shows what it should.
+    void CheckMenu(const TForm& form, std::span<const Entry> entries) {
+        std::vector<std::string> inBar;
+        for (QAction* action : form.menuBar()->actions()) {
+            inBar.push_back(action->objectName().toStdString());
+        }
+        std::vector<std::string> expectedInBar;
+        for (const Entry& e : entries) {
+            if (e.DropDown == nullptr) {
+                expectedInBar.push_back(e.Name);
+            }
+        }
+        EXPECT_EQ(inBar, expectedInBar);
+
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(e.Name);
+            QAction& action = MenuItem(form, e.Name);
+            EXPECT_EQ(action.text().toStdString(), e.Caption);
+            if (e.DropDown != nullptr) {
+                EXPECT_TRUE(Control<QMenu>(form, e.DropDown).actions().contains(&action));
+            }
+            if (action.menu() != nullptr) {
+                continue;
+            }
+            const Lines before = ShownLines(Panel(form));
+            action.trigger();
+            if (e.Topic != nullptr) {
+                EXPECT_TRUE(Panel(form).isVisible());
+                EXPECT_EQ(ShownLines(Panel(form)), TopicLines(e.Topic));
+                action.trigger();
+                EXPECT_EQ(ShownLines(Panel(form)), TopicLines(e.Topic)) << "shown once";
+            } else if (e.File != nullptr) {
+                EXPECT_TRUE(Panel(form).isVisible());
+                EXPECT_EQ(ShownLines(Panel(form)), FileLines(e.File));
+            } else {
+                EXPECT_FALSE(Panel(form).isVisible()) << "Close Help hides the panel";
+                EXPECT_EQ(ShownLines(Panel(form)), before);
+                action.trigger();
+                EXPECT_FALSE(Panel(form).isVisible());
+            }
+        }
+        EXPECT_TRUE(dialogs.Shown().empty());
+    }
+
+    TemporaryCurrentDirectory dir;
+};
+
+TEST_F(HelpMenus, EveryTitlePageCommandShowsItsTopicOrFile) {
+    int index = 0;
+    for (const Entry& e : kTitleMenu) {
+        if (e.File != nullptr) {
+            dir.Write(e.File, FileContent(e.File, index++));
+        }
+    }
+    screens.TitlePage->Show();
+    EXPECT_FALSE(Panel(*screens.TitlePage).isVisible()) << "hidden at start";
+    CheckMenu(*screens.TitlePage, kTitleMenu);
+
+    // Read afresh each time.
+    dir.Write("Disclaim.txt", "DISCLAIMER\nchanged\n");
+    Choose(*screens.TitlePage, "mnuDisclaimer");
+    EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), (Lines{"DISCLAIMER", "changed"}));
+    // The title page's own LoadFile fills the panel the same way.
+    screens.TitlePage->LoadFile("About.txt");
+    EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), FileLines("About.txt"));
+}
+
+TEST_F(HelpMenus, EveryDataInputCommandShowsItsTopic) {
+    screens.TitlePage->Show();
+    Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+    CheckMenu(*screens.DataInput, kDataInputMenu);
+    EXPECT_FALSE(Panel(*screens.TitlePage).isVisible()) << "each screen has its own panel";
+}
+
+TEST_F(HelpMenus, MissingFileReportsFileNotFoundAndKeepsWhatThePanelShowed) {
+    screens.TitlePage->Show();
+    Choose(*screens.TitlePage, "mnuAbout");
+    EXPECT_TRUE(Panel(*screens.TitlePage).isVisible());
+    EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), Lines{});
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Error);
+    EXPECT_EQ(dialogs.Shown()[0].Caption, app.Title());
+    EXPECT_EQ(dialogs.Shown()[0].Text, "File not found.");
+
+    Choose(*screens.TitlePage, "mnuUsingHelp");
+    EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), TopicLines("USING HELP"));
+
+    dialogs.ClearShown();
+    Choose(*screens.TitlePage, "mnuPurpose");
+    Choose(*screens.TitlePage, "mnuContact");
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Text, "File not found.");
+    EXPECT_TRUE(Panel(*screens.TitlePage).isVisible());
+    EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), TopicLines("PROGRAM PURPOSE"));
+    EXPECT_TRUE(screens.TitlePage->IsActive()) << "the program goes on";
+}
+
+TEST_F(HelpMenus, FileTopicTakesTheFocusBuiltInTopicLeavesItWhereItWas) {
+    dir.Write("Describe.txt", "DESCRIPTION\n");
+    TTitlePage& title = *screens.TitlePage;
+    title.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&title));
+    auto& next = Control<QPushButton>(title, "btnContinue");
+    next.setFocus();
+
+    Choose(title, "mnuDataEntry");
+    EXPECT_TRUE(next.hasFocus());
+    Choose(title, "mnuDescription");
+    EXPECT_TRUE(Panel(title).hasFocus());
+
+    next.setFocus();
+    Choose(title, "mnuOmbudsman"); // missing
+    EXPECT_TRUE(next.hasFocus()) << "a file that cannot be opened moves no focus";
+
+    // On the Data Input screen the focus stays even on a control the panel now covers.
+    Click(next);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screens.DataInput));
+    auto& ira = Control<QLineEdit>(*screens.DataInput, "editIRA");
+    ira.setFocus();
+    Choose(*screens.DataInput, "mnuIRA");
+    EXPECT_TRUE(Panel(*screens.DataInput).isVisible());
+    EXPECT_TRUE(ira.hasFocus());
+}
+
+TEST_F(HelpMenus, TopicLeftOpenOnDataInputSurvivesAVisitToTheResults) {
+    screens.TitlePage->Show();
+    Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+    auto& birth = Control<QLineEdit>(*screens.DataInput, "editBirthYr");
+    Click(birth);
+    Type(birth, QString::number(plan.CurrentYear - 62));
+    Choose(*screens.DataInput, "mnuBudget");
+
+    // The panel covers the button; the keyboard still reaches it.
+    Control<QPushButton>(*screens.DataInput, "btnShowData").click();
+    ASSERT_TRUE(screens.DisplayScreen->IsActive());
+    screens.DataInput->Show();
+    EXPECT_TRUE(Panel(*screens.DataInput).isVisible());
+    EXPECT_EQ(ShownLines(Panel(*screens.DataInput)), TopicLines("MONTHLY BUDGET"));
+
+    Choose(*screens.DataInput, "mnuCloseHelp");
+    EXPECT_FALSE(Panel(*screens.DataInput).isVisible());
+}
+
+} // namespace
