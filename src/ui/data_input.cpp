@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/conversions.h"
 #include "ui/display_screen.h"
+#include "ui/menu_table.h"
 #include "ui/screens.h"
 #include "ui/title_page.h"
 
@@ -134,16 +135,7 @@ constexpr NumericEdit kNumericEdits[] = {
      &TDataInput::editGrowthRateClick},
 };
 
-// The menu bar, in order; an item with a parent lies in that drop-down, an item without a
-// handler is a drop-down itself.
-struct MenuItem {
-    std::string_view Name;
-    std::string_view Caption;
-    std::string_view Parent;
-    void (TDataInput::*Click)();
-};
-
-constexpr MenuItem kMenu[] = {
+constexpr MenuItem<TDataInput> kMenu[] = {
     {"mnuStatus", "&Filing Status", "", &TDataInput::mnuStatusClick},
     {"mnuAgeData", "&Age Data", "", &TDataInput::mnuAgeDataClick},
     {"mnuSavingsData", "&Savings Data", "", nullptr},
@@ -260,17 +252,7 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
                  &editRetAge,     &editPension,  &editAge,         &editAgeSp,
                  &editNonTaxable, &RadioBtnMFJ,  &RadioBtnSingle,  &memoDisplay});
 
-    for (const MenuItem& item : kMenu) {
-        const std::string name(item.Name);
-        const std::string caption(item.Caption);
-        const std::string parent(item.Parent);
-        if (item.Click == nullptr) {
-            MainMenu1.AddDropDown(name, caption, parent);
-        } else {
-            MainMenu1.AddCommand(
-                name, caption, [this, click = item.Click] { (this->*click)(); }, parent);
-        }
-    }
+    BuildMenu<TDataInput>(MainMenu1, *this, kMenu);
 }
 
 void TDataInput::FormActivate() {

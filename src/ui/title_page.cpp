@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/conversions.h"
 #include "ui/data_input.h"
+#include "ui/menu_table.h"
 #include "ui/screens.h"
 
 namespace {
@@ -17,16 +18,7 @@ const FontSpec kTitleFont{"Times New Roman", 27, true, false};
 const FontSpec kButtonFont{"Times New Roman", 16, true, false};
 const FontSpec kPanelFont{"Times New Roman", 16, true, false};
 
-// The menu bar, in order. An item with a parent lies in that drop-down; an item without a
-// handler is a drop-down itself.
-struct MenuItem {
-    std::string_view Name;
-    std::string_view Caption;
-    std::string_view Parent;
-    void (TTitlePage::*Click)();
-};
-
-constexpr MenuItem kMenu[] = {
+constexpr MenuItem<TTitlePage> kMenu[] = {
     {"mnuHelp", "&Help", "", nullptr},
     {"mnuUsingHelp", "&Using Help", "mnuHelp", &TTitlePage::mnuUsingHelpClick},
     {"mnuPurpose", "&Program Purpose", "mnuHelp", &TTitlePage::mnuPurposeClick},
@@ -61,17 +53,7 @@ TTitlePage::TTitlePage(TApplication& app, Plan& plan, const Screens& screens)
     btnExit.OnClick = [this] { btnExitClick(); };
     SetTabOrder({&btnContinue, &memoDisplay, &btnExit});
 
-    for (const MenuItem& item : kMenu) {
-        const std::string name(item.Name);
-        const std::string caption(item.Caption);
-        const std::string parent(item.Parent);
-        if (item.Click == nullptr) {
-            MainMenu1.AddDropDown(name, caption, parent);
-        } else {
-            MainMenu1.AddCommand(
-                name, caption, [this, click = item.Click] { (this->*click)(); }, parent);
-        }
-    }
+    BuildMenu<TTitlePage>(MainMenu1, *this, kMenu);
 }
 
 void TTitlePage::FormCreate() {
