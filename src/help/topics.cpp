@@ -311,7 +311,7 @@ constexpr std::string_view kHints[] = {
 // Belongs to the Plan menu of the Results Table screen.
 constexpr std::string_view kAboutFindMinimum[] = {
     " ",
-    "The Plan menu of the Results Table screen has two commands:",
+    "Besides this topic, the Plan menu of the Results Table screen has two commands:",
     " ",
     "Find Minimum searches the planned IRA withdrawals of the years up to age 70 for the plan",
     "with the lowest Total Federal Tax. It puts that plan in the table and shows a message",

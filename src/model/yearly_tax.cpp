@@ -8,23 +8,6 @@
 
 namespace {
 
-double TaxableSocialSecurity(const YearlyTaxSetup& setup, double provisional, double benefit) {
-    const double limit1 = setup.socSecLimit1;
-    const double limit2 = setup.socSecLimit2;
-    double taxable = 0;
-    if (provisional > limit1) {
-        taxable = RoundNearest((provisional - limit1) * 0.5);
-    }
-    if (provisional > limit2) {
-        taxable = RoundNearest((limit2 - limit1) * 0.5 + (provisional - limit2) * 0.85);
-    }
-    // The cap is the whole benefit, not 85 percent of it.
-    if (taxable > benefit) {
-        taxable = benefit;
-    }
-    return taxable;
-}
-
 int YearDeduction(const Plan& plan, int age, const TaxTable& t, bool joint) {
     const auto over64 = [](int a) { return a > 64; };
     int deduction = t.StdDeduction + (over64(age) ? t.Age65Addition : 0);
@@ -67,6 +50,26 @@ std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<float, 5>&
 
 } // namespace
 
+double TaxableSocialSecurity(double provisional, double benefit, double limit1, double limit2) {
+    double taxable = 0;
+    if (provisional > limit1) {
+        taxable = RoundNearest((provisional - limit1) * 0.5);
+    }
+    if (provisional > limit2) {
+        taxable = RoundNearest((limit2 - limit1) * 0.5 + (provisional - limit2) * 0.85);
+    }
+    // The cap is the whole benefit, not 85 percent of it.
+    if (taxable > benefit) {
+        taxable = benefit;
+    }
+    return taxable;
+}
+
+std::int32_t TaxableIncome(double grossIncome, int deduction, int exemptions) {
+    const std::int32_t taxable = RoundNearest(grossIncome - deduction - exemptions);
+    return taxable < 0 ? 0 : taxable;
+}
+
 YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
     YearlyTaxSetup setup;
     const TaxTable& active = plan.ActiveTable;
@@ -101,19 +104,19 @@ void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup) {
     const double withdraw = plan.IRAWithdraw[age];
     const float provisional = static_cast<float>(0.5 * benefit + interest + withdraw);
     plan.ProvisionalIncome = provisional;
-    const double taxableSocSec = TaxableSocialSecurity(setup, provisional, benefit);
+    const double taxableSocSec =
+        TaxableSocialSecurity(provisional, benefit, setup.socSecLimit1, setup.socSecLimit2);
 
     if (setup.deductions != nullptr) {
         plan.YearDeduction =
             static_cast<std::int16_t>(YearDeduction(plan, age, *setup.deductions, setup.joint));
     }
 
-    const double income = taxableSocSec + interest + withdraw + 12.0 * plan.Pension -
-                          plan.YearDeduction - plan.ExemptionTotal;
-    const std::int32_t taxable = RoundNearest(income);
+    const float taxableIncome =
+        static_cast<float>(TaxableIncome(taxableSocSec + interest + withdraw + 12.0 * plan.Pension,
+                                         plan.YearDeduction, plan.ExemptionTotal));
     // Stored only now: a year whose income has no 32-bit result keeps the entries it had.
     plan.TaxableSocSec[age] = taxableSocSec;
-    const float taxableIncome = static_cast<float>(taxable < 0 ? 0 : taxable);
     plan.TaxableIncome[age] = taxableIncome;
 
     const std::array<float, 5> amount = SplitIntoBrackets(setup, taxableIncome);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 struct Plan;
 struct TaxTable;
@@ -20,6 +21,14 @@ struct YearlyTaxSetup {
 };
 
 YearlyTaxSetup PrepareYearlyTax(const Plan& plan);
+
+// The taxable part of a year's Social Security benefit for its provisional income: whole
+// dollars, at most the whole benefit.
+double TaxableSocialSecurity(double provisional, double benefit, double limit1, double limit2);
+
+// Whole dollars, never below 0: the adjusted gross income (taxable benefit, Non-IRA interest, IRA
+// withdrawal and pension) less the year's deduction and the exemptions.
+std::int32_t TaxableIncome(double grossIncome, int deduction, int exemptions);
 
 // The year's taxable Social Security, deduction, taxable income, bracket tax and its present
 // worth for age a, added to TotalFedTax. Reads the year's results of the savings step. Throws

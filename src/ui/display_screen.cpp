@@ -12,9 +12,11 @@
 #include "help/topics.h"
 #include "model/amounts.h"
 #include "model/arrow.h"
+#include "model/find_minimum.h"
 #include "model/plan.h"
 #include "model/projection.h"
 #include "platform/application.h"
+#include "platform/busy_cursor.h"
 #include "platform/conversions.h"
 #include "ui/data_input.h"
 #include "ui/results_grid.h"
@@ -87,6 +89,26 @@ constexpr std::array<HelpItem, 2> BarItems = {{
     {"mnuChangeIRA", "&Change IRA Withdrawal", "CHANGE IRA WITHDRAWAL PROCEDURE"},
     {"mnuHints", "&Hints", "HINTS"},
 }};
+
+constexpr const char* NoEarlyYearMessage =
+    "No IRA withdrawal before age 71 can be changed in this table.";
+constexpr const char* NothingFoundMessage =
+    "Find Minimum changed nothing: the plan's run stops at the program limits.";
+
+std::string WholeDollars(float total) {
+    return IntToStr(RoundNearest(total));
+}
+
+// What Find Minimum tells after it has put the plan found into the table.
+std::string FindMinimumOutcome(const PlanSearch& search) {
+    std::string text = "Lowest Total Federal Tax found: " + WholeDollars(*search.FoundTotal) +
+                       "\nTotal before Find Minimum: " + WholeDollars(*search.StartTotal) +
+                       "\nTotal without early IRA withdrawals: ";
+    // The plan without early withdrawals can pass the limits where the found one does not.
+    text += search.ZeroTotal ? WholeDollars(*search.ZeroTotal)
+                             : std::string("none, its run stops at the program limits");
+    return text;
+}
 
 } // namespace
 
@@ -164,6 +186,14 @@ void TDisplayScreen::BuildMenu() {
     for (const HelpItem& item : BarItems) {
         addTopic(item, {});
     }
+    MainMenu1.AddDropDown("mnuPlan", "&Plan");
+    MainMenu1.AddCommand(
+        "mnuFindMinimum", "&Find Minimum", [this] { mnuFindMinimumClick(); }, "mnuPlan");
+    MainMenu1.AddCommand(
+        "mnuClearEarly", "&Clear Early Withdrawals", [this] { mnuClearEarlyClick(); }, "mnuPlan");
+    MainMenu1.AddCommand(
+        "mnuAboutFindMinimum", "&About Find Minimum", [this] { mnuAboutFindMinimumClick(); },
+        "mnuPlan");
     MainMenu1.AddCommand("mnuCloseHelp", "&Close Help", [this] { CloseHelp(memoDisplay); });
 }
 
@@ -292,7 +322,51 @@ void TDisplayScreen::btnExitClick() {
     screens_.TitlePage->Show();
 }
 
+bool TDisplayScreen::CanPlanEarlyYears() {
+    if (plan_.FirstAge > LastAdjustableAge) {
+        App().ShowMessage(NoEarlyYearMessage);
+        return false;
+    }
+    return true;
+}
+
+void TDisplayScreen::mnuFindMinimumClick() {
+    if (!CanPlanEarlyYears()) {
+        return;
+    }
+    PlanSearch search;
+    {
+        // Thousands of runs: quick, but a person may see the pause.
+        const TBusyCursor busy;
+        search = FindMinimumPlan(plan_);
+    }
+    // Without a complete run of the starting plan nothing was searched or changed.
+    if (!search.FoundTotal) {
+        App().ShowMessage(NothingFoundMessage);
+        return;
+    }
+    if (ShowRun()) {
+        App().ShowMessage(FindMinimumOutcome(search));
+    }
+}
+
+void TDisplayScreen::mnuClearEarlyClick() {
+    if (!CanPlanEarlyYears()) {
+        return;
+    }
+    ClearEarlyWithdrawals(plan_);
+    UpdateDisplayScreen();
+}
+
+void TDisplayScreen::mnuAboutFindMinimumClick() {
+    ShowTopic(memoDisplay, FindTopic("ABOUT FIND MINIMUM"));
+}
+
 void TDisplayScreen::UpdateDisplayScreen() {
+    ShowRun();
+}
+
+bool TDisplayScreen::ShowRun() {
     grdDisplay.SetRowCount(ResultsRowCount(plan_));
     if (ProjectedYears(plan_) == 0) {
         ClearResultsRow(grdDisplay, TStringGrid::FixedRows);
@@ -301,7 +375,7 @@ void TDisplayScreen::UpdateDisplayScreen() {
         RunProjection(plan_, [this](int age) { WriteResultsRow(grdDisplay, plan_, age); });
     if (end == RunEnd::StoppedAtLimit) {
         App().ShowMessage(LimitMessage);
-        return;
+        return false;
     }
     editMonthlyBudget.SetText(FormatAmount(plan_.MonthlyBudget));
     editDeductExempt.SetText(IntToStr(plan_.YearDeduction + plan_.ExemptionTotal));
@@ -309,4 +383,5 @@ void TDisplayScreen::UpdateDisplayScreen() {
     if (const auto caption = ArrowCaption(plan_.PrevTotalFedTax, plan_.TotalFedTax)) {
         lbltotalUpDown.SetCaption(*caption);
     }
+    return true;
 }

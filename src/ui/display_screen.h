@@ -27,6 +27,11 @@ public:
     void editMonthlyBudgetDblClick();
     void btnInputDataClick();
     void btnExitClick();
+    // The Plan menu: the program's own search for the lowest total, clearing the early plans,
+    // and the topic that tells about both.
+    void mnuFindMinimumClick();
+    void mnuClearEarlyClick();
+    void mnuAboutFindMinimumClick();
 
     // Reruns the projection from the Plan and writes the grid, the three boxes and the arrow; on
     // a stop at the balance limit shows the limit message and leaves the boxes as they were.
@@ -62,6 +67,10 @@ private:
     int AdjustableAge() const;
     void RaisePlan(float step);
     void LowerPlan(float step);
+    // With FirstAge above 70 no year can be planned: says so and returns false.
+    bool CanPlanEarlyYears();
+    // UpdateDisplayScreen, telling whether the run completed.
+    bool ShowRun();
 
     Plan& plan_;
     const Screens& screens_;

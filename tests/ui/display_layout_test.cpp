@@ -205,7 +205,7 @@ TEST_F(ScreenTest, TheMenuBarShowsEveryResultsTopicInTheHelpPanel) {
         barCaptions.push_back(a->text().toStdString());
     }
     EXPECT_EQ(barCaptions, (std::vector<std::string>{"&Data Description", "&Change IRA Withdrawal",
-                                                     "&Hints", "&Close Help"}));
+                                                     "&Hints", "&Plan", "&Close Help"}));
     QAction* dropDown = screen.MainMenu1.Find("mnuDescription");
     ASSERT_NE(dropDown, nullptr);
     ASSERT_NE(dropDown->menu(), nullptr);

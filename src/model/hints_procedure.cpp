@@ -1,0 +1,55 @@
+#include "model/find_minimum.h"
+#include "model/plan_search.h"
+
+#include <algorithm>
+
+namespace plan_search {
+
+void RunHints(Runner& runner, Candidate& best, int maxRuns) {
+    Candidate trial;
+    // One press on year i; true when it lowered the total, else the press is undone.
+    const auto press = [&](int i, float step, bool up) {
+        Entries x = best.x;
+        if (up) {
+            const double shown = best.views[static_cast<std::size_t>(i)].shown;
+            if (shown > 0) {
+                x[i] = static_cast<float>(shown);
+            }
+            x[i] += step;
+        } else {
+            if (!(x[i] > 0)) {
+                return false; // Down on a year without a plan changes nothing
+            }
+            x[i] = std::max(x[i] - step, 0.0f);
+        }
+        if (runner.Runs() >= maxRuns || !runner.Run(x, trial) || !(trial.total < best.total)) {
+            return false;
+        }
+        best = trial;
+        return true;
+    };
+    float roundStart = 0;
+    do {
+        roundStart = best.total;
+        for (const float step : {1000.0f, 100.0f}) {
+            for (int i = runner.Years() - 1; i >= 0; --i) {
+                bool lowered = false;
+                while (press(i, step, true)) {
+                    lowered = true;
+                }
+                while (!lowered && press(i, step, false)) {
+                }
+            }
+        }
+    } while (best.total < roundStart && runner.Runs() < maxRuns);
+}
+
+} // namespace plan_search
+
+using namespace plan_search;
+
+PlanSearch HintsProcedurePlan(Plan& plan) {
+    return SearchPlan(plan, [](Runner& runner, Candidate& best, PlanSearch&) {
+        RunHints(runner, best, HintsMaxRuns);
+    });
+}

@@ -1,0 +1,360 @@
+#include "model/find_minimum.h"
+#include "model/plan.h"
+#include "model/projection.h"
+#include "model/real48.h"
+#include "model/tax_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PlanCase {
+    std::string name;
+    std::string status;
+    int age = 65; // today and at retirement, for both spouses
+    float ira = 500000;
+    float nonIRA = 200000;
+    float budget = 5000;  // per month
+    float pension = 0;    // per month
+    int growth = 5;       // percent
+    bool planned = false; // starts from a plan of the user's instead of none
+};
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const PlanCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A plan as the Results Table leaves it: the defaults of 2000 changed as the case says, FirstAge
+// set, and the totals of earlier runs in place.
+void MakePlan(Plan& plan, const PlanCase& c) {
+    LoadDefaults(plan, 2000);
+    plan.BirthYr = static_cast<std::int16_t>(2000 - c.age);
+    plan.BirthYrSp = plan.BirthYr;
+    DeriveAges(plan);
+    plan.FilingStatus = c.status;
+    ActivateTaxTable(plan);
+    plan.RetAge = static_cast<std::int16_t>(c.age);
+    plan.FirstAge = static_cast<std::int16_t>(std::max(c.age, 60));
+    plan.IRA = c.ira;
+    plan.NonIRA = c.nonIRA;
+    plan.MonthlyBudget = c.budget;
+    plan.Pension = c.pension;
+    plan.GrowthRate = Real48(c.growth / 100.0);
+    plan.PlannedIRAWithdraw = AgeSchedule<float>{};
+    if (c.planned) {
+        plan.PlannedIRAWithdraw[70] = 15000;
+        if (plan.FirstAge < 70) {
+            plan.PlannedIRAWithdraw[plan.FirstAge] = 3000;
+        }
+    }
+    plan.TotalFedTax = 4321;
+    plan.PrevTotalFedTax = 8765;
+}
+
+// The total of a complete run of the plan as it stands, or nullopt when the run stops.
+std::optional<float> Total(Plan& plan) {
+    if (RunProjection(plan) != RunEnd::Completed) {
+        return std::nullopt;
+    }
+    return plan.TotalFedTax;
+}
+
+std::string Entries(const Plan& plan) {
+    std::string text;
+    for (int a = plan.FirstAge; a <= 70; ++a) {
+        text += std::to_string(a) + ":" + std::to_string(plan.PlannedIRAWithdraw[a]) + " ";
+    }
+    return text;
+}
+
+// What a caller may rely on after a search that found something: the plan found is whole
+// dollars, at least 0 and no more than the IRA gave in its run, its run completes with the
+// total reported, the totals of before are back, and the runs kept to the bound.
+void ExpectLeftAsFound(Plan& plan, const PlanSearch& result, int maxRuns) {
+    ASSERT_TRUE(result.FoundTotal.has_value());
+    EXPECT_EQ(plan.TotalFedTax, 4321);
+    EXPECT_EQ(plan.PrevTotalFedTax, 8765);
+    for (int a = plan.FirstAge; a <= 70; ++a) {
+        const float x = plan.PlannedIRAWithdraw[a];
+        EXPECT_GE(x, 0) << a;
+        EXPECT_EQ(x, std::round(x)) << a;
+        EXPECT_LE(x, plan.IRAWithdraw[a]) << "age " << a << ": beyond what the IRA gave";
+    }
+    EXPECT_EQ(Total(plan), result.FoundTotal) << Entries(plan);
+    EXPECT_LE(result.Runs, maxRuns);
+}
+
+// The table of plans: both statuses, every few first ages up to 70, small and large IRAs,
+// budgets below other income (a pension above it) and above it, no growth and growth near the
+// balance limit. Half of them start from a plan of the user's.
+std::vector<PlanCase> TableCases() {
+    std::vector<PlanCase> cases;
+    for (const std::string status : {"Single", "MFJ"}) {
+        for (const int age : {60, 63, 65, 68, 70}) {
+            for (const float ira : {40000.0f, 1500000.0f}) {
+                for (const bool below : {true, false}) {
+                    PlanCase c;
+                    c.status = status;
+                    c.age = age;
+                    c.ira = ira;
+                    c.budget = below ? 1500 : 5000;
+                    c.pension = below ? 2000 : 0;
+                    c.planned = below == (age % 2 == 0);
+                    c.name = status + std::to_string(age) +
+                             (ira < 100000 ? "SmallIra" : "LargeIra") +
+                             (below ? "BudgetBelowIncome" : "BudgetAboveIncome") +
+                             (c.planned ? "Planned" : "");
+                    cases.push_back(c);
+                }
+            }
+        }
+    }
+    cases.push_back({"Single62NoGrowth", "Single", 62, 500000, 200000, 5000, 0, 0, false});
+    cases.push_back({"MFJ60NoGrowth", "MFJ", 60, 2000000, 200000, 5000, 0, 0, true});
+    // The Non-IRA savings come within a fifth of the balance limit.
+    cases.push_back({"Single60NearLimit", "Single", 60, 500000, 1200000, 5000, 0, 15, false});
+    cases.push_back({"MFJ65NearLimit", "MFJ", 65, 500000, 140000, 5000, 0, 20, true});
+    return cases;
+}
+
+class SearchTable : public testing::TestWithParam<PlanCase> {};
+
+TEST_P(SearchTable, NeverAboveItsStartTheHintsMethodOrNoPlan) {
+    Plan plan;
+    MakePlan(plan, GetParam());
+    const PlanSearch result = FindMinimumPlan(plan);
+    ASSERT_TRUE(result.StartTotal.has_value());
+    ASSERT_TRUE(result.ZeroTotal.has_value());
+    ExpectLeftAsFound(plan, result, FindMinimumMaxRuns);
+    EXPECT_EQ(result.AdjustableYears, 71 - plan.FirstAge);
+    EXPECT_EQ(result.StoppedRuns, 0);
+    EXPECT_LE(*result.FoundTotal, *result.StartTotal);
+    EXPECT_LE(*result.FoundTotal, *result.ZeroTotal);
+
+    Plan hintsPlan;
+    MakePlan(hintsPlan, GetParam());
+    const PlanSearch hints = HintsProcedurePlan(hintsPlan);
+    ExpectLeftAsFound(hintsPlan, hints, HintsProcedureMaxRuns);
+    EXPECT_EQ(hints.StartTotal, result.StartTotal);
+    EXPECT_LE(*result.FoundTotal, *hints.FoundTotal) << Entries(plan) << "\n" << Entries(hintsPlan);
+
+    Plan zeroPlan;
+    MakePlan(zeroPlan, GetParam());
+    ClearEarlyWithdrawals(zeroPlan);
+    EXPECT_EQ(Total(zeroPlan), result.ZeroTotal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, SearchTable, testing::ValuesIn(TableCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// With one adjustable year the search must find what trying every whole dollar from 0 to all
+// of the IRA finds; the IRAs are small enough for that to be quick.
+class SingleYear : public testing::TestWithParam<PlanCase> {};
+
+TEST_P(SingleYear, AgreesWithTryingEveryDollar) {
+    Plan plan;
+    MakePlan(plan, GetParam());
+    ASSERT_EQ(plan.FirstAge, 70);
+    plan.PlannedIRAWithdraw[70] = 1e9f;
+    ASSERT_TRUE(Total(plan));
+    const float all = plan.IRAWithdraw[70];
+    std::optional<float> lowest;
+    float at = 0;
+    for (float w = 0; w <= all; ++w) {
+        plan.PlannedIRAWithdraw[70] = w;
+        const auto total = Total(plan);
+        if (total && (!lowest || *total < *lowest)) {
+            lowest = total;
+            at = w;
+        }
+    }
+    ASSERT_TRUE(lowest);
+
+    MakePlan(plan, GetParam());
+    const PlanSearch result = FindMinimumPlan(plan);
+    ExpectLeftAsFound(plan, result, FindMinimumMaxRuns);
+    EXPECT_EQ(result.FoundTotal, lowest)
+        << "found at " << plan.PlannedIRAWithdraw[70] << ", every dollar finds it at " << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, SingleYear,
+    testing::Values(PlanCase{"Single", "Single", 70, 40000, 200000, 5000, 0, 5, false},
+                    PlanCase{"SinglePension", "Single", 70, 40000, 200000, 1500, 2000, 5, true},
+                    PlanCase{"SingleNoGrowth", "Single", 70, 30000, 20000, 3000, 0, 0, false},
+                    PlanCase{"MFJ", "MFJ", 70, 40000, 200000, 5000, 0, 5, true},
+                    PlanCase{"MFJPension", "MFJ", 70, 40000, 200000, 1500, 2000, 8, false},
+                    // The Non-IRA savings run out in the year: the IRA must give the rest.
+                    PlanCase{"MFJNoSavings", "MFJ", 70, 35000, 0, 4000, 0, 0, false}),
+    [](const auto& info) { return info.param.name; });
+
+// After the HINTS method no single press of any of the four buttons on any adjustable year
+// lowers the total: that is where it stops.
+TEST(HintsProcedure, NoPressLowersTheTotalItEndsWith) {
+    for (const PlanCase& c : {PlanCase{"", "Single", 60, 500000, 200000, 5000, 0, 5, false},
+                              PlanCase{"", "MFJ", 65, 500000, 200000, 5000, 0, 5, false},
+                              PlanCase{"", "MFJ", 63, 1500000, 200000, 1500, 2000, 5, true}}) {
+        SCOPED_TRACE(c.status + " " + std::to_string(c.age));
+        Plan plan;
+        MakePlan(plan, c);
+        const PlanSearch result = HintsProcedurePlan(plan);
+        ASSERT_TRUE(result.FoundTotal);
+        ASSERT_LT(result.Runs, HintsProcedureMaxRuns) << "stopped by the bound, not by itself";
+        ASSERT_EQ(Total(plan), result.FoundTotal);
+        for (int a = plan.FirstAge; a <= 70; ++a) {
+            for (const float step : {1000.0f, 100.0f}) {
+                for (const bool up : {true, false}) {
+                    const float kept = plan.PlannedIRAWithdraw[a];
+                    float& planned = plan.PlannedIRAWithdraw[a];
+                    if (up) {
+                        planned = (plan.IRAWithdraw[a] > 0 ? plan.IRAWithdraw[a] : planned) + step;
+                    } else {
+                        planned = std::max(planned - step, 0.0f);
+                    }
+                    EXPECT_GE(Total(plan), result.FoundTotal)
+                        << "age " << a << (up ? " Up " : " Down ") << step;
+                    planned = kept;
+                    ASSERT_TRUE(Total(plan));
+                }
+            }
+        }
+    }
+}
+
+// The single retiree from 60 of the issue: the HINTS method ends some $900 above what a wider
+// search finds; the couple of the default plan at 65 is the other common start.
+TEST(FindMinimum, BeatsTheHintsMethodOnTheSingleRetireeFrom60) {
+    const PlanCase single{"", "Single", 60, 500000, 200000, 5000, 0, 5, false};
+    Plan plan;
+    MakePlan(plan, single);
+    const PlanSearch hints = HintsProcedurePlan(plan);
+    MakePlan(plan, single);
+    const PlanSearch found = FindMinimumPlan(plan);
+    ASSERT_TRUE(hints.FoundTotal && found.FoundTotal);
+    EXPECT_LE(*found.FoundTotal, *hints.FoundTotal - 900);
+}
+
+TEST(FindMinimum, IsTheSameForTheSamePlan) {
+    const PlanCase c{"", "MFJ", 62, 500000, 200000, 5000, 0, 5, true};
+    Plan first;
+    Plan second;
+    MakePlan(first, c);
+    MakePlan(second, c);
+    const PlanSearch a = FindMinimumPlan(first);
+    const PlanSearch b = FindMinimumPlan(second);
+    EXPECT_EQ(a.FoundTotal, b.FoundTotal);
+    EXPECT_EQ(a.Runs, b.Runs);
+    EXPECT_EQ(first.PlannedIRAWithdraw, second.PlannedIRAWithdraw);
+}
+
+// Plans of ages before FirstAge and after 70 stay as they are, whatever the search does.
+TEST(FindMinimum, LeavesThePlansOfOtherAges) {
+    const PlanCase c{"", "MFJ", 63, 500000, 200000, 5000, 0, 5, false};
+    const auto run = [&](auto operation) {
+        Plan plan;
+        MakePlan(plan, c);
+        for (const int a : {60, 61, 62, 71, 85, 110}) {
+            plan.PlannedIRAWithdraw[a] = static_cast<float>(1000 * a);
+        }
+        plan.PlannedIRAWithdraw[63] = 5000;
+        plan.PlannedIRAWithdraw[70] = 7000;
+        operation(plan);
+        for (const int a : {60, 61, 62, 71, 85, 110}) {
+            EXPECT_EQ(plan.PlannedIRAWithdraw[a], 1000 * a) << a;
+        }
+        return plan.PlannedIRAWithdraw;
+    };
+    run([](Plan& p) { FindMinimumPlan(p); });
+    run([](Plan& p) { HintsProcedurePlan(p); });
+    const AgeSchedule<float> cleared = run([](Plan& p) { ClearEarlyWithdrawals(p); });
+    for (int a = 63; a <= 70; ++a) {
+        EXPECT_EQ(cleared[a], 0) << a;
+    }
+}
+
+// Above 70 no year is adjustable: nothing runs and nothing changes.
+TEST(FindMinimum, DoesNothingWhenFirstAgeIsAbove70) {
+    const PlanCase c{"", "Single", 72, 500000, 200000, 5000, 0, 5, false};
+    for (const auto operation : {&FindMinimumPlan, &HintsProcedurePlan}) {
+        Plan plan;
+        MakePlan(plan, c);
+        plan.PlannedIRAWithdraw[70] = 5000;
+        plan.PlannedIRAWithdraw[72] = 6000;
+        const PlanSearch result = operation(plan);
+        EXPECT_EQ(result.AdjustableYears, 0);
+        EXPECT_EQ(result.Runs, 0);
+        EXPECT_FALSE(result.StartTotal || result.ZeroTotal || result.FoundTotal);
+        EXPECT_EQ(plan.PlannedIRAWithdraw[70], 5000);
+        EXPECT_EQ(plan.PlannedIRAWithdraw[72], 6000);
+        EXPECT_EQ(plan.TotalFedTax, 4321);
+        EXPECT_EQ(plan.PrevTotalFedTax, 8765);
+    }
+    Plan plan;
+    MakePlan(plan, c);
+    plan.PlannedIRAWithdraw[70] = 5000;
+    ClearEarlyWithdrawals(plan);
+    EXPECT_EQ(plan.PlannedIRAWithdraw[70], 5000);
+}
+
+TEST(FindMinimum, RefusesAFirstAgeBelow60AndChangesNothing) {
+    Plan plan;
+    MakePlan(plan, {"", "MFJ", 65, 500000, 200000, 5000, 0, 5, true});
+    plan.FirstAge = 59;
+    EXPECT_THROW(FindMinimumPlan(plan), std::invalid_argument);
+    EXPECT_EQ(plan.PlannedIRAWithdraw[70], 15000);
+    EXPECT_EQ(plan.TotalFedTax, 4321);
+    EXPECT_EQ(plan.PrevTotalFedTax, 8765);
+}
+
+// A starting plan whose run stops at the balance limit gives nothing to compare with: the search
+// stops after that run and leaves the plan and totals as they were.
+TEST(FindMinimum, StopsWhenTheStartingPlanStopsAtTheLimit) {
+    const PlanCase c{"", "MFJ", 65, 500000, 9999999, 5000, 0, 60, true};
+    for (const auto operation : {&FindMinimumPlan, &HintsProcedurePlan}) {
+        Plan plan;
+        MakePlan(plan, c);
+        const PlanSearch result = operation(plan);
+        EXPECT_EQ(result.AdjustableYears, 6);
+        EXPECT_EQ(result.Runs, 1);
+        EXPECT_EQ(result.StoppedRuns, 1);
+        EXPECT_FALSE(result.StartTotal || result.ZeroTotal || result.FoundTotal);
+        EXPECT_EQ(plan.PlannedIRAWithdraw[65], 3000);
+        EXPECT_EQ(plan.PlannedIRAWithdraw[70], 15000);
+        EXPECT_EQ(plan.TotalFedTax, 4321);
+        EXPECT_EQ(plan.PrevTotalFedTax, 8765);
+    }
+}
+
+// Right at the limit some plans' runs stop and others complete: the Non-IRA savings are the
+// largest whole amount with which the starting plan still completes. The plan found completes.
+TEST(FindMinimum, NeverChoosesAPlanThatStopsAtTheLimit) {
+    PlanCase c{"", "MFJ", 65, 500000, 0, 5000, 0, 20, false};
+    float completes = 0;
+    float stops = 9999999;
+    Plan plan;
+    MakePlan(plan, {"", "MFJ", 65, 500000, stops, 5000, 0, 20, false});
+    ASSERT_FALSE(Total(plan));
+    while (stops - completes > 1) {
+        const float middle = std::floor((completes + stops) / 2);
+        c.nonIRA = middle;
+        MakePlan(plan, c);
+        (Total(plan) ? completes : stops) = middle;
+    }
+    c.nonIRA = completes;
+    MakePlan(plan, c);
+    const PlanSearch result = FindMinimumPlan(plan);
+    ASSERT_GT(result.StoppedRuns, 0) << "no plan tried stopped: the case tests nothing";
+    ExpectLeftAsFound(plan, result, FindMinimumMaxRuns);
+    EXPECT_LE(*result.FoundTotal, *result.StartTotal);
+}
+
+} // namespace

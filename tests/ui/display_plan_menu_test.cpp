@@ -1,0 +1,255 @@
+// The Plan menu of the Results Table: Find Minimum puts the plan it finds into the table and
+// tells the totals, Clear Early Withdrawals takes back every early plan, About Find Minimum shows
+// its topic; without a year before 71 in the table the first two change nothing.
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <sstream>
+
+#include "display_support.h"
+#include "help/topics.h"
+
+namespace display_test {
+namespace {
+
+constexpr const char* NoEarlyYear = "No IRA withdrawal before age 71 can be changed in this table.";
+
+class PlanMenuTest : public ScreenTest {
+protected:
+    // Chooses the command as a person would, by its item in the Plan drop-down.
+    void Choose(const char* item) {
+        QAction* action = screen.MainMenu1.Find(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+
+    // The whole-dollar figure after the label of each line of a Find Minimum message.
+    static std::vector<std::string> Figures(const std::string& message) {
+        static const char* const labels[] = {
+            "Lowest Total Federal Tax found: ", "Total before Find Minimum: ",
+            "Total without early IRA withdrawals: "};
+        std::vector<std::string> figures;
+        std::istringstream lines(message);
+        std::string line;
+        for (const char* label : labels) {
+            if (!std::getline(lines, line) || line.rfind(label, 0) != 0) {
+                ADD_FAILURE() << "expected a line starting \"" << label << "\" in:\n" << message;
+                return {};
+            }
+            figures.push_back(line.substr(std::string(label).size()));
+        }
+        EXPECT_FALSE(std::getline(lines, line)) << "three lines only:\n" << message;
+        return figures;
+    }
+
+    // The total of a fresh run of the inputs with the given plan, as whole dollars.
+    static std::string WholeTotal(const Inputs& in, const AgeSchedule<float>& planned) {
+        Plan fresh;
+        SetUpPlan(fresh, in);
+        ExpectFirstAge(fresh);
+        fresh.PlannedIRAWithdraw = planned;
+        EXPECT_EQ(RunProjection(fresh), RunEnd::Completed);
+        return IntToStr(RoundNearest(fresh.TotalFedTax));
+    }
+};
+
+TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsThreeCommands) {
+    Open();
+    const QList<QAction*> bar = screen.MainMenu1.Bar()->actions();
+    ASSERT_GE(bar.size(), 2);
+    EXPECT_EQ(bar[bar.size() - 2]->objectName().toStdString(), "mnuPlan");
+    EXPECT_EQ(bar[bar.size() - 2]->text().toStdString(), "&Plan");
+    EXPECT_EQ(bar.back()->objectName().toStdString(), "mnuCloseHelp");
+
+    ASSERT_NE(bar[bar.size() - 2]->menu(), nullptr);
+    std::vector<std::pair<std::string, std::string>> items;
+    for (QAction* a : bar[bar.size() - 2]->menu()->actions()) {
+        items.emplace_back(a->objectName().toStdString(), a->text().toStdString());
+    }
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, std::string>>{
+                         {"mnuFindMinimum", "&Find Minimum"},
+                         {"mnuClearEarly", "&Clear Early Withdrawals"},
+                         {"mnuAboutFindMinimum", "&About Find Minimum"},
+                     }));
+}
+
+TEST_F(PlanMenuTest, FindMinimumShowsTheLowerPlanThenTellsTheThreeTotals) {
+    const Inputs in; // the default couple, adjustable from 65 to 70
+    Open(in);
+    // Plans the table does not use: before the first age and after 70.
+    plan.PlannedIRAWithdraw[62] = 3000;
+    plan.PlannedIRAWithdraw[75] = 4000;
+    // A person's own start, so the total before differs from the one without early plans.
+    ClickCell(IRAColumn, RowOfAge(66));
+    for (int i = 0; i < 3; ++i) {
+        Press("btn1000Up");
+    }
+    ASSERT_EQ(plan.PlannedIRAWithdraw[66], 3000);
+    const std::string before = Text("editTotalFedTax");
+    AgeSchedule<float> cleared = plan.PlannedIRAWithdraw;
+    for (int age = 65; age <= 70; ++age) {
+        cleared[age] = 0;
+    }
+    const std::string zero = WholeTotal(in, cleared);
+    ASSERT_NE(before, zero);
+
+    std::string shownWhileTold;
+    bool busyWhileTold = true;
+    dialogs.WhileShown = [&](const ShownDialog&) {
+        shownWhileTold = Text("editTotalFedTax");
+        busyWhileTold = QGuiApplication::overrideCursor() != nullptr;
+    };
+    dialogs.ClearShown();
+    Choose("mnuFindMinimum");
+
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const ShownDialog& told = dialogs.Shown()[0];
+    EXPECT_EQ(told.Kind, DialogKind::Message);
+    EXPECT_EQ(told.Caption, app.Title());
+    const std::vector<std::string> figures = Figures(told.Text);
+    ASSERT_EQ(figures.size(), 3u);
+    const std::string found = Text("editTotalFedTax");
+    EXPECT_EQ(figures[0], found);
+    EXPECT_EQ(figures[1], before);
+    EXPECT_EQ(figures[2], zero);
+    EXPECT_LT(std::stoi(found), std::stoi(before));
+    EXPECT_EQ(Arrow(), "\\/") << "down from the total before";
+    EXPECT_EQ(shownWhileTold, found) << "the table shows the plan before the message";
+    EXPECT_FALSE(busyWhileTold) << "the busy cursor is gone once the search ends";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    EXPECT_EQ(plan.PlannedIRAWithdraw[62], 3000);
+    EXPECT_EQ(plan.PlannedIRAWithdraw[75], 4000);
+    Plan fresh;
+    SetUpPlan(fresh, in);
+    ExpectFirstAge(fresh);
+    fresh.PlannedIRAWithdraw = plan.PlannedIRAWithdraw;
+    ExpectShows(RunExpected(fresh));
+
+    // From the plan found nothing lower is found: the same total, an even arrow.
+    dialogs.ClearShown();
+    Choose("mnuFindMinimum");
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const std::vector<std::string> again = Figures(dialogs.Shown()[0].Text);
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[0], found);
+    EXPECT_EQ(again[1], found);
+    EXPECT_EQ(again[2], zero);
+    EXPECT_EQ(Text("editTotalFedTax"), found);
+    EXPECT_EQ(Arrow(), "=");
+    EXPECT_EQ(plan.PlannedIRAWithdraw, fresh.PlannedIRAWithdraw);
+}
+
+TEST_F(PlanMenuTest, ClearEarlyWithdrawalsBringsBackTheUnadjustedTable) {
+    const Inputs in;
+    Open(in);
+    Plan unadjusted;
+    SetUpPlan(unadjusted, in);
+    ExpectFirstAge(unadjusted);
+    const ExpectedTable want = RunExpected(unadjusted);
+
+    plan.PlannedIRAWithdraw[62] = 3000;
+    for (const int age : {65, 68, 70}) {
+        ClickCell(IRAColumn, RowOfAge(age));
+        Press("btn1000Up");
+        Press("btnUp100");
+    }
+    ASSERT_NE(Text("editTotalFedTax"), *want.Total);
+    dialogs.ClearShown();
+    Choose("mnuClearEarly");
+
+    EXPECT_TRUE(dialogs.Shown().empty()) << "clearing says nothing";
+    ExpectShows(want);
+    for (int age = 65; age <= 70; ++age) {
+        EXPECT_EQ(plan.PlannedIRAWithdraw[age], 0) << age;
+    }
+    EXPECT_EQ(plan.PlannedIRAWithdraw[62], 3000) << "a year outside the table keeps its plan";
+}
+
+TEST_F(PlanMenuTest, WithoutAYearBefore71BothCommandsSaySoAndChangeNothing) {
+    struct Case {
+        const char* What;
+        int RetAge;
+        const char* Command;
+    };
+    const Case cases[] = {
+        {"first age 71, Find Minimum", 71, "mnuFindMinimum"},
+        {"first age 71, Clear", 71, "mnuClearEarly"},
+        {"first age 75, Find Minimum", 75, "mnuFindMinimum"},
+        {"first age 75, Clear", 75, "mnuClearEarly"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        other.Show();
+        Inputs in;
+        in.RetAge = c.RetAge;
+        SetUpPlan(plan, in);
+        plan.PlannedIRAWithdraw[68] = 5000; // stored, without effect from this first age
+        screen.Show();
+        ASSERT_EQ(plan.FirstAge, c.RetAge);
+        // Marks that any rerun would overwrite.
+        plan.PrevTotalFedTax = -7;
+        const float total = plan.TotalFedTax;
+        screen.editTotalFedTax.SetText("not rerun");
+        const AgeSchedule<float> planned = plan.PlannedIRAWithdraw;
+        dialogs.ClearShown();
+
+        Choose(c.Command);
+
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Message);
+        EXPECT_EQ(dialogs.Shown()[0].Text, NoEarlyYear);
+        EXPECT_EQ(plan.PlannedIRAWithdraw, planned);
+        EXPECT_EQ(plan.PrevTotalFedTax, -7);
+        EXPECT_EQ(plan.TotalFedTax, total);
+        EXPECT_EQ(Text("editTotalFedTax"), "not rerun");
+    }
+}
+
+TEST_F(PlanMenuTest, FindMinimumOnAPlanThatStopsAtTheLimitChangesNothing) {
+    Inputs in;
+    in.Growth = 0.5; // the Non-IRA savings pass the limit long before 110
+    Open(in);
+    plan.PlannedIRAWithdraw[68] = 2000;
+    const AgeSchedule<float> planned = plan.PlannedIRAWithdraw;
+    const float total = plan.TotalFedTax;
+    const float previous = plan.PrevTotalFedTax;
+    dialogs.ClearShown();
+
+    Choose("mnuFindMinimum");
+
+    ASSERT_EQ(dialogs.Shown().size(), 1u) << "no limit message: nothing is rerun";
+    EXPECT_EQ(dialogs.Shown()[0].Text,
+              "Find Minimum changed nothing: the plan's run stops at the program limits.");
+    EXPECT_EQ(plan.PlannedIRAWithdraw, planned);
+    EXPECT_EQ(plan.TotalFedTax, total);
+    EXPECT_EQ(plan.PrevTotalFedTax, previous);
+    EXPECT_EQ(Text("editTotalFedTax"), "editTotalFedTax") << "no run has closed yet";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PlanMenuTest, AboutFindMinimumShowsItsTopicAndLeavesTheFocus) {
+    Open();
+    ASSERT_TRUE(screen.btn1000Up.HasFocus());
+    const std::string total = Text("editTotalFedTax");
+
+    Choose("mnuAboutFindMinimum");
+
+    const HelpTopic& topic = FindTopic("ABOUT FIND MINIMUM");
+    std::vector<std::string> want{std::string(topic.Heading)};
+    want.insert(want.end(), topic.Lines.begin(), topic.Lines.end());
+    EXPECT_TRUE(screen.memoDisplay.IsVisible());
+    EXPECT_EQ(screen.memoDisplay.Lines(), want);
+    EXPECT_TRUE(screen.btn1000Up.HasFocus());
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(Text("editTotalFedTax"), total);
+
+    Choose("mnuCloseHelp");
+    EXPECT_FALSE(screen.memoDisplay.IsVisible());
+}
+
+} // namespace
+} // namespace display_test
