@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Starts PELLADON in its own folder under xvfb-run, continues from the title page to the Data
-# Input screen, goes back, exits from the title page and expects exit code 0.
-#   run_program.sh <program> plain|sanitized
+# Input screen and back, continues again, closes the title page by its frame's close message while
+# the Data Input screen is in front, and expects exit code 0.
+#   run_program.sh <program> plain|sanitized <close-window tool>
 # Exit code 77 means skipped (no virtual display available, or a sanitized build).
 set -uo pipefail
 
 program=$1
 build=${2:-plain}
+close_window=$3
 if [ "$build" = sanitized ]; then
   echo "skipped: the end-to-end run uses the plain build only"
   exit 77
@@ -17,8 +19,8 @@ for tool in xvfb-run xdotool; do
     exit 77
   fi
 done
-if [ -z "${DISPLAY:-}" ] || [ "${3:-}" != inside ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$build" inside
+if [ -z "${DISPLAY:-}" ] || [ "${4:-}" != inside ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$build" "$close_window" inside
 fi
 
 fail() {
@@ -52,14 +54,16 @@ xdotool mousemove --window "$input" 372 331 click 1
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the Data Input screen's Exit ended the program"
 
-# Alt+E is the title page's Exit.
-xdotool windowfocus --sync "$title" key alt+e
+# Continue again, then close the title page by its frame while the Data Input screen is in front.
+xdotool mousemove --window "$title" 316 326 click 1
+sleep 0.5
+"$close_window" "$title" || fail "could not send the close message"
 
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after Exit"
+kill -0 "$pid" 2>/dev/null && fail "the program did not end when its title page was closed"
 wait "$pid"
 code=$?
 [ "$code" -eq 0 ] || { echo "FAIL: exit code $code"; exit 1; }
