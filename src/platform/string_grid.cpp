@@ -132,20 +132,20 @@ TStringGrid::TStringGrid(TForm& form, const std::string& name, int colCount, int
     QHeaderView* rows = table_->verticalHeader();
     rows->setVisible(false);
     rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(DefaultRowHeight);
+    rows->setDefaultSectionSize(DefaultRowHeight + GridLineWidth);
     rows->setSectionResizeMode(QHeaderView::Fixed);
 
     // The two fixed rows are the horizontal header: two lines per section, frozen in place.
     QHeaderView* header = table_->horizontalHeader();
     header->setMinimumSectionSize(1);
-    header->setDefaultSectionSize(DefaultColWidth);
+    header->setDefaultSectionSize(DefaultColWidth + GridLineWidth);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsMovable(false);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setTextElideMode(Qt::ElideNone);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setFixedHeight(FixedRows * DefaultRowHeight);
+    header->setFixedHeight(FixedRows * (DefaultRowHeight + GridLineWidth));
 
     SetColCount(colCount);
     SetRowCount(rowCount);
@@ -225,13 +225,13 @@ void TStringGrid::CheckDataRow(int row) const {
 
 int TStringGrid::ColWidth(int col) const {
     CheckCol(col);
-    return table_->columnWidth(col);
+    return table_->columnWidth(col) - GridLineWidth;
 }
 
 void TStringGrid::SetColWidth(int col, int width) {
     CheckCol(col);
-    if (table_->columnWidth(col) != width) {
-        table_->setColumnWidth(col, width);
+    if (ColWidth(col) != width) {
+        table_->setColumnWidth(col, width + GridLineWidth);
     }
 }
 

@@ -30,6 +30,9 @@ public:
     static constexpr int FixedRows = 2;
     static constexpr int DefaultColWidth = 64;
     static constexpr int DefaultRowHeight = 17;
+    // Widths and heights are those of a cell's content; the grid line after each cell comes on
+    // top, as the designed layouts count them.
+    static constexpr int GridLineWidth = 1;
 
     TStringGrid(TForm& form, const std::string& name, int colCount, int rowCount, int left, int top,
                 int width, int height, const std::optional<FontSpec>& font = std::nullopt);

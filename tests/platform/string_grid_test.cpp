@@ -75,9 +75,10 @@ TEST_F(GridFixture, HasTheLayoutTheResultsScreenNeeds) {
     EXPECT_EQ(grid.RowCount(), 48);
     EXPECT_EQ(table->rowCount(), 46) << "the two header rows are Qt's header";
     EXPECT_EQ(grid.ColWidth(16), TStringGrid::DefaultColWidth);
-    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), 17);
+    // A row is 17 pixels of content and its grid line.
+    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), 18);
     EXPECT_FALSE(table->verticalHeader()->isVisible());
-    EXPECT_EQ(table->horizontalHeader()->height(), 34);
+    EXPECT_EQ(table->horizontalHeader()->height(), 36);
     EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_FALSE(table->horizontalHeader()->sectionsMovable());
@@ -86,6 +87,7 @@ TEST_F(GridFixture, HasTheLayoutTheResultsScreenNeeds) {
 
     grid.SetColWidth(2, 1);
     EXPECT_EQ(grid.ColWidth(2), 1) << "the divider columns are one pixel wide";
+    EXPECT_EQ(table->columnWidth(2), 2) << "one pixel and the grid line";
 }
 
 TEST_F(GridFixture, HeaderRowsKeepTheirTextsAsTwoLines) {

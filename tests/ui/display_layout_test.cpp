@@ -120,8 +120,10 @@ TEST_F(ScreenTest, TheGridHasItsHeaderRowsAndColumnWidths) {
                   std::string(columns[col].Top) + "\n" + columns[col].Bottom);
         EXPECT_EQ(grid.ColWidth(col), columns[col].Width);
     }
-    EXPECT_EQ(table->horizontalHeader()->height(), 34) << "two fixed rows of 17 pixels";
-    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), 17);
+    // Rows of 17 pixels, each with its grid line below: the help panel's top edge (36) lies just
+    // below the two fixed rows.
+    EXPECT_EQ(table->horizontalHeader()->height(), 36) << "two fixed rows of 17 pixels + lines";
+    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), 18);
     EXPECT_EQ(table->selectionMode(), QAbstractItemView::ContiguousSelection);
     EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
