@@ -2,14 +2,12 @@
 // of the model benchmark, for counting instructions under callgrind; a count of 0 gives the
 // baseline of start-up and set-up.
 
-#include "model/plan.h"
+#include "bench_plan.h"
 #include "model/projection.h"
-#include "model/tax_table.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -19,20 +17,7 @@ int main(int argc, char** argv) {
     const long runs = std::strtol(argv[1], nullptr, 10);
     const bool planned = argc > 2 && std::strcmp(argv[2], "planned") == 0;
 
-    const auto plan = std::make_unique<Plan>();
-    LoadDefaults(*plan, 2000);
-    plan->BirthYr = 1940;
-    plan->BirthYrSp = 1940;
-    DeriveAges(*plan);
-    plan->FilingStatus = "MFJ";
-    ActivateTaxTable(*plan);
-    plan->FirstAge = 60;
-    if (planned) {
-        plan->PlannedIRAWithdraw[62] = 30000;
-        plan->PlannedIRAWithdraw[66] = 20000;
-        plan->PlannedIRAWithdraw[68] = 15000;
-        plan->PlannedIRAWithdraw[70] = 40000;
-    }
+    const auto plan = BenchPlanFrom60(planned);
     int completed = 0;
     for (long i = 0; i < runs; ++i) {
         completed += RunProjection(*plan) == RunEnd::Completed ? 1 : 0;
