@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+
+#include "platform/access_keys.h"
 
 TApplication::TApplication(std::string title)
     : title_(std::move(title)), dialogs_(std::make_unique<QtDialogs>(title_)) {
@@ -85,8 +88,38 @@ void TApplication::Activate(TForm& form) {
     form.FormActivate();
 }
 
+TForm* TApplication::FormOf(QObject* watched) const {
+    if (!watched->isWidgetType()) {
+        return nullptr;
+    }
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    auto it = std::find(forms_.begin(), forms_.end(), window);
+    return it == forms_.end() ? nullptr : *it;
+}
+
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        // Keys meant for a menu or a box that is open go to it.
+        TForm* form = FormOf(watched);
+        if (form != nullptr && QApplication::activePopupWidget() == nullptr &&
+            QApplication::activeModalWidget() == nullptr) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (type == QEvent::ShortcutOverride && ClaimsAccessKey(*form, key)) {
+                // Taken from the shortcut map: the key comes back as a key press.
+                event->accept();
+                return true;
+            }
+            if (type == QEvent::KeyPress && PressAccessKey(*form, key)) {
+                return true;
+            }
+            if (type == QEvent::KeyPress && IsMenuBarKey(key)) {
+                EnterMenuBar(*form);
+                return true;
+            }
+        }
+    }
+    if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
         QWidget* window = static_cast<QWidget*>(watched)->window();
         auto it = std::find(forms_.begin(), forms_.end(), window);
         if (it != forms_.end()) {

@@ -90,6 +90,8 @@ private:
     void Unregister(TForm& form);
     // A form other than the main one was closed or hidden: activate the frontmost one left.
     void FormHidden(TForm& form);
+    // The registered form a widget lies in (nullptr for other windows: boxes, menus).
+    TForm* FormOf(QObject* watched) const;
 
     std::string title_;
     std::unique_ptr<Dialogs> dialogs_;
