@@ -75,6 +75,21 @@ void TApplication::Guard(const std::function<void()>& handler) {
     }
 }
 
+std::optional<std::filesystem::path> TApplication::FindDataFile(const std::string& name) const {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    for (const std::filesystem::path& folder : dataFolders_) {
+        const std::filesystem::path path = folder / name;
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(path, ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
 void TApplication::Activate(TForm& form) {
     auto it = std::find(zOrder_.begin(), zOrder_.end(), &form);
     if (it != zOrder_.end()) {

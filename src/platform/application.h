@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -76,6 +78,16 @@ public:
     }
     void ShowError(const std::string& text) { dialogs_->ShowError(text); }
 
+    // Folders where the program's data files are looked up by name, first to last; an empty
+    // path is the current folder at the time of the lookup. The current folder only, unless set.
+    void SetDataFolders(std::vector<std::filesystem::path> folders) {
+        dataFolders_ = std::move(folders);
+    }
+    const std::vector<std::filesystem::path>& DataFolders() const { return dataFolders_; }
+    // The file of that name in the first folder that has one (a folder of that name does not
+    // count); std::nullopt when none has it.
+    std::optional<std::filesystem::path> FindDataFile(const std::string& name) const;
+
     // Makes form the layer's active form, bringing it to the front of the stacking order; runs
     // its FormActivate (directly, unguarded) when the active form changes.
     void Activate(TForm& form);
@@ -95,6 +107,7 @@ private:
 
     std::string title_;
     std::unique_ptr<Dialogs> dialogs_;
+    std::vector<std::filesystem::path> dataFolders_{std::filesystem::path()};
     std::vector<TForm*> forms_;  // creation order
     std::vector<TForm*> zOrder_; // back to front
     TForm* active_ = nullptr;

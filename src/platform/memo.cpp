@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -114,18 +112,25 @@ void TMemo::Display() {
 }
 
 void TMemo::LoadFromFile(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        throw PlatformError("File not found");
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) {
+        throw PlatformError("File not found: " + name);
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        throw PlatformError("File not found");
+        throw PlatformError(name + " cannot be read");
     }
-    std::ostringstream content;
-    content << file.rdbuf();
+    // One byte more than allowed tells a file that is too large without reading all of it.
+    std::string content(MaxFileSize + 1, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
     if (file.bad()) {
-        throw PlatformError("File read error");
+        throw PlatformError(name + " cannot be read");
     }
-    SetLines(SplitLines(content.str()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    if (content.size() > MaxFileSize) {
+        throw PlatformError(name + " is too large to show");
+    }
+    SetLines(SplitLines(content));
 }
