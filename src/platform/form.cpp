@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QWindow>
 
 #include "platform/application.h"
@@ -91,6 +94,14 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     ApplyGeometry();
 }
 
+QPoint PlaceInside(const QRect& frame, const QRect& available) {
+    const int left =
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int top =
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    return {left, top};
+}
+
 void TForm::ApplyGeometry() {
     QMargins frame;
     if (QWindow* window = windowHandle()) {
@@ -98,8 +109,14 @@ void TForm::ApplyGeometry() {
     }
     resize(std::max(1, width_ - frame.left() - frame.right()),
            std::max(1, height_ - frame.top() - frame.bottom()));
+    const QRect designed(left_, top_, width_, height_);
+    QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
     // move() places the frame's top-left corner of a top-level window.
-    move(left_, top_);
+    move(screen != nullptr ? PlaceInside(designed, screen->availableGeometry())
+                           : designed.topLeft());
 }
 
 void TForm::SetFormFont(const FontSpec& font) {

@@ -10,8 +10,15 @@
 #include "platform/font_spec.h"
 #include "platform/main_menu.h"
 
+class QPoint;
+class QRect;
 class TApplication;
 class TControl;
+
+// Where a window whose outer rectangle is frame goes to lie inside the screen's available area:
+// where it is when it fits, else moved as little as it takes. A window larger than the area
+// keeps its size and puts its top left corner (title bar and menu bar) inside.
+QPoint PlaceInside(const QRect& frame, const QRect& available);
 
 // A top-level window: a menu bar (MainMenu1) above a client area that holds the controls.
 // Derive a screen from it and override FormCreate / FormActivate.
@@ -50,7 +57,8 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
-    // The designed outer rectangle.
+    // The designed outer rectangle; the window is moved into the screen's available area when
+    // it would not lie inside it there.
     void SetBounds(int left, int top, int width, int height);
     int Left() const { return left_; }
     int Top() const { return top_; }
