@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QIcon>
 #include <QKeyEvent>
 
 #include "platform/access_keys.h"
+#include "platform/program_files.h"
 
 TApplication::TApplication(std::string title)
     : title_(std::move(title)), dialogs_(std::make_unique<QtDialogs>(title_)) {
@@ -88,6 +90,20 @@ std::optional<std::filesystem::path> TApplication::FindDataFile(const std::strin
         }
     }
     return std::nullopt;
+}
+
+void TApplication::SetDesktopIdentity(const std::string& desktopId) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+    const std::string iconName = desktopId + ".png";
+    for (const std::filesystem::path& file :
+         {InstalledDataFolder() / "icons" / "hicolor" / "128x128" / "apps" / iconName,
+          ExecutableFolder() / iconName}) {
+        const QIcon icon(QString::fromStdString(file.string()));
+        if (!icon.pixmap(32).isNull()) {
+            QApplication::setWindowIcon(icon);
+            return;
+        }
+    }
 }
 
 void TApplication::Activate(TForm& form) {

@@ -7,6 +7,7 @@
 #include "ui/title_page.h"
 
 void CreateScreens(TApplication& app, Plan& plan, Screens& screens) {
+    app.SetDesktopIdentity("org.pelladon.Pelladon");
     app.SetDataFolders(HelpFolders());
     screens.TitlePage = &app.CreateForm<TTitlePage>(plan, screens);
     screens.DataInput = &app.CreateForm<TDataInput>(plan, screens);
