@@ -252,7 +252,7 @@ TEST_F(HelpPanel, FileTopicTakesTheFocusAndBuiltInTopicLeavesIt) {
 }
 
 // The six help files the build copies next to the programs: each is there under its exact
-// name, loads, and keeps to plain ASCII lines that fit the panel.
+// name, loads, and keeps to plain ASCII with one line per paragraph, which the panel wraps.
 TEST_F(HelpPanel, ShippedHelpFilesLoadFromTheProgramFolder) {
     ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath()));
     for (const char* name : {"Install.txt", "Describe.txt", "About.txt", "Contact.txt",
@@ -260,11 +260,20 @@ TEST_F(HelpPanel, ShippedHelpFilesLoadFromTheProgramFolder) {
         SCOPED_TRACE(name);
         ASSERT_NO_THROW(ShowFileTopic(Panel(), name));
         ASSERT_GE(Panel().Lines().size(), 3u);
-        for (const std::string& line : Panel().Lines()) {
+        const std::vector<std::string>& lines = Panel().Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
             EXPECT_FALSE(line.empty()) << "paragraphs are separated by a line of one space";
-            EXPECT_LE(line.size(), 90u) << line;
             for (char c : line) {
                 EXPECT_TRUE(c >= 0x20 && c < 0x7f) << line;
+            }
+            // A paragraph broken over lines leaves a line of prose that stops mid-sentence;
+            // headings and the indented commands stand alone.
+            const bool heading = QString::fromStdString(line).toUpper().toStdString() == line;
+            const bool command = line.starts_with("   ");
+            if (i + 1 < lines.size() && lines[i + 1] != " " && !heading && !command) {
+                EXPECT_NE(std::string(".:;)").find(line.back()), std::string::npos)
+                    << "a paragraph goes on after: " << line;
             }
         }
     }
