@@ -2,9 +2,9 @@
 // adjustable years) and the default plan of a couple aged 65 (six). Each iteration starts from
 // no plan; the counters show the runs one search makes and what it found.
 
-#include "model/find_minimum.h"
 #include "model/plan.h"
 #include "model/projection.h"
+#include "model/search/find_minimum.h"
 #include "model/tax_table.h"
 
 #include <benchmark/benchmark.h>

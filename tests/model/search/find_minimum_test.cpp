@@ -1,7 +1,7 @@
-#include "model/find_minimum.h"
 #include "model/plan.h"
 #include "model/projection.h"
 #include "model/real48.h"
+#include "model/search/find_minimum.h"
 #include "model/tax_table.h"
 
 #include <gtest/gtest.h>

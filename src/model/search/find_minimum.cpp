@@ -1,8 +1,8 @@
-#include "model/find_minimum.h"
+#include "model/search/find_minimum.h"
 
 #include "model/plan.h"
-#include "model/plan_search.h"
 #include "model/projection.h"
+#include "model/search/search_core.h"
 #include "model/tax_table.h"
 #include "model/yearly_tax.h"
 
@@ -431,8 +431,8 @@ private:
 } // namespace
 
 void ClearEarlyWithdrawals(Plan& plan) {
-    for (int a = std::max<int>(plan.FirstAge, AgeSchedule<float>::FirstAge); a <= LastAdjustableAge;
-         ++a) {
+    for (int a = std::max<int>(plan.FirstAge, AgeSchedule<float>::FirstAge);
+         a <= LastAdjustableAge(plan); ++a) {
         plan.PlannedIRAWithdraw[a] = 0;
     }
 }

@@ -3,9 +3,9 @@
 // What the searches of planned early withdrawals share: running candidate plans of the
 // adjustable years and giving the caller back its plan and totals. Used only by the model.
 
-#include "model/find_minimum.h"
 #include "model/plan.h"
 #include "model/projection.h"
+#include "model/search/find_minimum.h"
 
 #include <algorithm>
 #include <array>
@@ -15,8 +15,21 @@
 
 namespace plan_search {
 
-constexpr int LastAdjustableAge = 70;
-constexpr int MaxYears = LastAdjustableAge - AgeSchedule<float>::FirstAge + 1;
+// The last year before required withdrawals: the searches adjust FirstAge to this age.
+inline int LastAdjustableAge(const Plan&) {
+    return 70;
+}
+// What the Up and Down buttons make of a year's planned withdrawal. Up starts from the withdrawal
+// the last run shows when there is one; Down never goes below 0.
+inline float UpPress(float planned, float shown, float step) {
+    return (shown > 0 ? shown : planned) + step;
+}
+inline float DownPress(float planned, float step) {
+    return std::max(planned - step, 0.0f);
+}
+
+// Room for the adjustable years: the most there can be, from age 60 to age 70.
+constexpr int MaxYears = 70 - AgeSchedule<float>::FirstAge + 1;
 
 // The HINTS method stops pressing after HintsMaxRuns runs (the longest we met took about 4000); a
 // whole search, that method included, stops after MaxRuns. Leaving the plan takes at most two.
@@ -50,8 +63,8 @@ struct Candidate {
 class Runner {
 public:
     explicit Runner(Plan& plan)
-        : plan_(plan), first_(plan.FirstAge), years_(LastAdjustableAge + 1 - plan.FirstAge),
-          record_([this](int age) { Record(age); }) {}
+        : plan_(plan), first_(plan.FirstAge), last_(LastAdjustableAge(plan)),
+          years_(last_ + 1 - plan.FirstAge), record_([this](int age) { Record(age); }) {}
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
@@ -92,7 +105,7 @@ public:
 
 private:
     void Record(int age) {
-        if (age > LastAdjustableAge) {
+        if (age > last_) {
             return;
         }
         const Plan& p = plan_;
@@ -108,6 +121,7 @@ private:
 
     Plan& plan_;
     int first_;
+    int last_;
     int years_;
     int runs_ = 0;
     int stopped_ = 0;
@@ -178,7 +192,7 @@ inline void CheckFirstAge(const Plan& plan) {
 // What both searches share: nothing to do above 70, the starting plan's run, the result.
 template <typename Search> PlanSearch SearchPlan(Plan& plan, Search search) {
     PlanSearch result;
-    if (plan.FirstAge > LastAdjustableAge) {
+    if (plan.FirstAge > LastAdjustableAge(plan)) {
         return result;
     }
     CheckFirstAge(plan);

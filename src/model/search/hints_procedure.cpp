@@ -1,5 +1,5 @@
-#include "model/find_minimum.h"
-#include "model/plan_search.h"
+#include "model/search/find_minimum.h"
+#include "model/search/search_core.h"
 
 #include <algorithm>
 
@@ -11,16 +11,13 @@ void RunHints(Runner& runner, Candidate& best, int maxRuns) {
     const auto press = [&](int i, float step, bool up) {
         Entries x = best.x;
         if (up) {
-            const double shown = best.views[static_cast<std::size_t>(i)].shown;
-            if (shown > 0) {
-                x[i] = static_cast<float>(shown);
-            }
-            x[i] += step;
+            x[i] = UpPress(x[i], static_cast<float>(best.views[static_cast<std::size_t>(i)].shown),
+                           step);
         } else {
             if (!(x[i] > 0)) {
                 return false; // Down on a year without a plan changes nothing
             }
-            x[i] = std::max(x[i] - step, 0.0f);
+            x[i] = DownPress(x[i], step);
         }
         if (runner.Runs() >= maxRuns || !runner.Run(x, trial) || !(trial.total < best.total)) {
             return false;
