@@ -5,7 +5,7 @@
 
 namespace plan_search {
 
-void RunHints(Runner& runner, Candidate& best, int maxRuns) {
+void RunHints(Runner& runner, Candidate& best, int maxRuns, HintsOrder order) {
     Candidate trial;
     // One press on year i; true when it lowered the total, else the press is undone.
     const auto press = [&](int i, float step, bool up) {
@@ -25,20 +25,34 @@ void RunHints(Runner& runner, Candidate& best, int maxRuns) {
         best = trial;
         return true;
     };
-    float roundStart = 0;
-    do {
-        roundStart = best.total;
-        for (const float step : {1000.0f, 100.0f}) {
-            for (int i = runner.Years() - 1; i >= 0; --i) {
-                bool lowered = false;
-                while (press(i, step, true)) {
-                    lowered = true;
-                }
-                while (!lowered && press(i, step, false)) {
-                }
+    // One sweep from the last adjustable year back to the first.
+    const auto sweep = [&](float step) {
+        for (int i = runner.Years() - 1; i >= 0; --i) {
+            bool lowered = false;
+            while (press(i, step, true)) {
+                lowered = true;
+            }
+            while (!lowered && press(i, step, false)) {
             }
         }
-    } while (best.total < roundStart && runner.Runs() < maxRuns);
+    };
+    // Sweeps with step until one changes nothing (or the runs are spent).
+    const auto repeat = [&](auto sweeps) {
+        float roundStart = 0;
+        do {
+            roundStart = best.total;
+            sweeps();
+        } while (best.total < roundStart && runner.Runs() < maxRuns);
+    };
+    if (order == HintsOrder::Interleaved) {
+        repeat([&] {
+            sweep(1000.0f);
+            sweep(100.0f);
+        });
+    } else {
+        repeat([&] { sweep(1000.0f); });
+        repeat([&] { sweep(100.0f); });
+    }
 }
 
 } // namespace plan_search
@@ -47,6 +61,6 @@ using namespace plan_search;
 
 PlanSearch HintsProcedurePlan(Plan& plan) {
     return SearchPlan(plan, [](Runner& runner, Candidate& best, PlanSearch&) {
-        RunHints(runner, best, HintsMaxRuns);
+        RunHints(runner, best, HintsMaxRuns, HintsOrder::Interleaved);
     });
 }

@@ -32,9 +32,13 @@ inline float DownPress(float planned, float step) {
 constexpr int MaxYears = 70 - AgeSchedule<float>::FirstAge + 1;
 
 // The HINTS method stops pressing after HintsMaxRuns runs (the longest we met took about 4000); a
-// whole search, that method included, stops after MaxRuns. Leaving the plan takes at most two.
+// whole search, that method followed both ways included, stops after MaxRuns. Leaving the plan
+// takes at most two.
 constexpr int HintsMaxRuns = HintsProcedureMaxRuns - 2;
 constexpr int MaxRuns = FindMinimumMaxRuns - 2;
+// Runs kept for polishing the best plan once more when the HINTS method or the starting plan
+// ends below the global search's plan.
+constexpr int PolishReserve = 1000;
 
 // The planned withdrawals of the adjustable years, index 0 for FirstAge.
 using Entries = std::array<float, MaxYears>;
@@ -49,6 +53,12 @@ struct YearView {
     double interest = 0; // NonIRAInterest
     double socSec = 0;   // AnnualSocSec
     int deduction = 0;   // YearDeduction
+    double need = 0;     // BudgetNeed
+    // The balances at the start of the year, before interest, and at its end.
+    double iraStart = 0;
+    double nonIRAStart = 0;
+    double iraEnd = 0;
+    double nonIRAEnd = 0;
 };
 using Views = std::array<YearView, MaxYears>;
 
@@ -73,6 +83,15 @@ public:
     int StoppedRuns() const { return stopped_; }
     Plan& plan() { return plan_; }
     const Plan& plan() const { return plan_; }
+
+    // The present worth of the taxes of the years after the adjustable ones, in the last run.
+    double TailTotal() const {
+        double sum = 0;
+        for (int a = last_ + 1; a <= AgeSchedule<float>::LastAge; ++a) {
+            sum += plan_.PWFedTax[a];
+        }
+        return sum;
+    }
 
     Entries Planned() const {
         Entries x{};
@@ -117,6 +136,13 @@ private:
         v.interest = p.NonIRAInterest;
         v.socSec = p.AnnualSocSec[age];
         v.deduction = p.YearDeduction;
+        v.need = p.BudgetNeed;
+        const bool first = age == first_;
+        const YearView& before = views_[static_cast<std::size_t>(first ? 0 : age - first_ - 1)];
+        v.iraStart = first ? double(p.IRA) : before.iraEnd;
+        v.nonIRAStart = first ? double(p.NonIRA) : before.nonIRAEnd;
+        v.iraEnd = p.IRABalance;
+        v.nonIRAEnd = p.NonIRABalance;
     }
 
     Plan& plan_;
@@ -179,9 +205,13 @@ private:
     bool done_ = false;
 };
 
+// The two ways of following the HINTS topic: a $1000 sweep and a $100 sweep in each round, or
+// $1000 sweeps until they change nothing and then $100 sweeps.
+enum class HintsOrder { Interleaved, ThousandsFirst };
+
 // The HINTS method with the buttons' own arithmetic: best holds the plan it starts from and
 // ends with the plan it reaches.
-void RunHints(Runner& runner, Candidate& best, int maxRuns);
+void RunHints(Runner& runner, Candidate& best, int maxRuns, HintsOrder order);
 
 inline void CheckFirstAge(const Plan& plan) {
     if (plan.FirstAge < AgeSchedule<float>::FirstAge) {
