@@ -45,7 +45,10 @@ PlanSearch FindMinimumPlan(Plan& plan) {
         Candidate global;
         if (runner.Run(BalanceProgram(runner, zero), global)) {
             Polish(runner, global, MaxRuns - PolishReserve);
-            KeepLower(best, global);
+            if (!(best.total < global.total)) {
+                best = global;
+                return;
+            }
         }
         Polish(runner, best, MaxRuns);
     });

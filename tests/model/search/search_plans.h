@@ -59,7 +59,8 @@ inline constexpr SearchPlanCase IssuePlans[] = {
     {"Single", 2010, 1952, 1953, 62, 446000, 50000, 5000, 800, 500, 65, 64, 1500, 9, 279774},
 };
 
-// The random set; reference is the best total of the long reference search.
+// The random set; reference is the lowest total that the long reference search
+// (bench/find_minimum/reference_search.cpp) or Find Minimum itself found.
 inline constexpr SearchPlanCase RandomPlans[] = {
     {"Single", 2000, 1940, 1941, 60, 115000, 699000, 3300, 400, 0, 65, 64, 1100, 3, 178158},
     {"MFJ", 2000, 1933, 1930, 67, 126000, 0, 12600, 400, 200, 65, 67, 2400, 4, 81219},
@@ -67,7 +68,7 @@ inline constexpr SearchPlanCase RandomPlans[] = {
     {"MFJ", 2000, 1936, 1940, 70, 63000, 92000, 5800, 700, 400, 63, 62, 0, 7, 7315},
     {"Single", 2000, 1935, 1931, 66, 91000, 96000, 12100, 2300, 0, 65, 67, 2700, 9, 85348},
     {"MFJ", 2000, 1945, 1951, 62, 74000, 0, 9300, 1900, 100, 63, 65, 0, 1, 11921},
-    {"Single", 2000, 1944, 1944, 69, 759000, 0, 6700, 300, 0, 63, 68, 500, 2, 188187},
+    {"Single", 2000, 1944, 1944, 69, 759000, 0, 6700, 300, 0, 63, 68, 500, 2, 188186},
     {"MFJ", 2000, 1935, 1930, 65, 593000, 319000, 1400, 300, 0, 67, 66, 1400, 2, 257732},
     {"Single", 2000, 1939, 1936, 61, 1375000, 97000, 600, 1200, 0, 68, 69, 0, 4, 1076597},
     {"MFJ", 2000, 1933, 1935, 68, 1455000, 0, 3000, 2200, 100, 67, 67, 2700, 5, 1552845},
