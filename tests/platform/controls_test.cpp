@@ -107,6 +107,26 @@ TEST_F(ControlsFixture, GroupBoxAndLabelsShowTheirCaptions) {
     EXPECT_EQ(arrow.Caption(), "<b>");
 }
 
+TEST_F(ControlsFixture, SizedLabelsCentreAndFitTheirCaptions) {
+    TLabel title(form, "lblProgramTitle", "PELLADON", 112, 16, 396, 31);
+    EXPECT_EQ(title.Label()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    title.SetCentred(true);
+    EXPECT_EQ(title.Label()->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    title.SetCentred(false);
+    EXPECT_EQ(title.Label()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+
+    // A sized label wider than its caption keeps its width; a narrower one grows to the right.
+    title.FitCaptionWidth();
+    EXPECT_EQ(title.Widget()->geometry(), QRect(112, 16, 396, 31));
+    TLabel cut(form, "lblChangeBy1000", " Change IRA Withdraw by:", 176, 240, 40, 19);
+    const int needed = cut.Label()->sizeHint().width();
+    ASSERT_GT(needed, 40);
+    cut.FitCaptionWidth();
+    EXPECT_EQ(cut.Widget()->geometry(), QRect(176, 240, needed, 19));
+    EXPECT_GE(cut.Width(),
+              cut.Label()->fontMetrics().horizontalAdvance(" Change IRA Withdraw by:"));
+}
+
 TEST_F(ControlsFixture, SpouseControlsHideAndShow) {
     TLabel spouse(form, "lblSpouse", "Spouse", 224, 96);
     TEdit year(form, "editBirthYrSp", "1935", 224, 112, 41, 17);
