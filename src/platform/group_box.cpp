@@ -21,12 +21,3 @@ TGroupBox::TGroupBox(TForm& form, const std::string& name, const std::string& ca
 QGroupBox* TGroupBox::Box() const {
     return static_cast<QGroupBox*>(Widget());
 }
-
-std::string TGroupBox::Caption() const {
-    return Box()->title().toStdString();
-}
-
-void TGroupBox::SetCaption(const std::string& caption) {
-    Box()->setTitle(QString::fromStdString(caption));
-    SetAccessibleName(StripAccessKey(caption));
-}

@@ -14,8 +14,5 @@ public:
     TGroupBox(TForm& form, const std::string& name, const std::string& caption, int left, int top,
               int width, int height, const std::optional<FontSpec>& font = std::nullopt);
 
-    std::string Caption() const;
-    void SetCaption(const std::string& caption);
-
     QGroupBox* Box() const;
 };

@@ -47,15 +47,3 @@ void TRadioButton::SetChecked(bool checked) {
         OnClick();
     }
 }
-
-std::string TRadioButton::Caption() const {
-    return Radio()->text().toStdString();
-}
-
-void TRadioButton::SetCaption(const std::string& caption) {
-    const bool followCaption = AccessibleName() == StripAccessKey(Caption());
-    Radio()->setText(QString::fromStdString(caption));
-    if (followCaption) {
-        SetAccessibleName(StripAccessKey(caption));
-    }
-}
