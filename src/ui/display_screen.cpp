@@ -21,11 +21,13 @@
 
 namespace {
 
+// The grid's face has a special name of its own, and underlines every cell.
+constexpr ControlFont GridFont{"Times New Roman Special G1", 11, true, true};
+
 // clang-format off
 constexpr ControlRow kControls[] = {
-    // name               caption or first text          left top  width height font    spoken
-    {"grdDisplay",        "",                               0,   0, 625, 237, {"Times New Roman Special G1", 11, true, true},
-                                                                                        "Results Table"},
+    // name               caption or first text          left top  width height font      spoken
+    {"grdDisplay",        "",                               0,   0, 625, 237, GridFont, "Results Table"},
     {"lblChangeBy1000",   " Change IRA Withdraw by:",     176, 240, 181,  19, Bold(16)},
     {"lblTaxTotal",       "Total Federal Tax ",           488, 240, 124,  19, Bold(16)},
     {"lblDeductExempt",   "Standard Deduction",             0, 256, 103,  13, Bold(11)},
@@ -47,8 +49,7 @@ constexpr ControlRow kControls[] = {
     {"memoDisplay",       "",                               1,  36, 625, 295, Bold(16)},
 };
 
-using Item = MenuRow<TDisplayScreen>;
-constexpr Item kMenu[] = {
+constexpr MenuRow<TDisplayScreen> kMenu[] = {
     // action                 name                   caption                                 in drop-down      topic
     {MenuAction::DropDown,  "mnuDescription",      "&Data Description"},
     {MenuAction::Topic,     "mnuAgeData",          "&Age Data",                            "mnuDescription", "AGE"},

@@ -23,8 +23,7 @@ constexpr ControlRow kControls[] = {
     {"memoDisplay",     "",             8,  48, 609, 233,   Bold(16), "Help"},
 };
 
-using Item = MenuRow<TTitlePage>;
-constexpr Item kMenu[] = {
+constexpr MenuRow<TTitlePage> kMenu[] = {
     // action                 name              caption                 in drop-down    topic or file
     {MenuAction::DropDown,  "mnuHelp",        "&Help"},
     {MenuAction::Topic,     "mnuUsingHelp",   "&Using Help",          "mnuHelp",      "USING HELP"},
