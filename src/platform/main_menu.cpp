@@ -119,6 +119,9 @@ bool TMainMenu::IsEnabled(const std::string& name) const {
 
 void TMainMenu::AddToExclusiveGroup(const std::string& name, const std::string& group) {
     QAction& action = Item(name);
+    if (action.menu() != nullptr) {
+        throw PlatformError("Menu item " + name + " is a drop-down, not a command");
+    }
     const QString groupName = QString::fromStdString(group);
     auto* actions = bar_->findChild<QActionGroup*>(groupName, Qt::FindDirectChildrenOnly);
     if (actions == nullptr) {

@@ -127,6 +127,7 @@ TEST_F(MenuFixture, CheckableCommandsOfAGroupAreCheckedOneAtATime) {
     EXPECT_FALSE(menu.IsChecked("mnuLaw2026")) << "the program may leave none checked";
 
     EXPECT_THROW(menu.SetChecked("mnuUndo", true), PlatformError) << "not checkable";
+    EXPECT_THROW(menu.AddToExclusiveGroup("mnuEdit", "law"), PlatformError) << "a drop-down";
     EXPECT_FALSE(menu.IsChecked("mnuUndo"));
     menu.Click("mnuUndo");
     EXPECT_FALSE(menu.IsChecked("mnuUndo")) << "a plain command stays unchecked";
