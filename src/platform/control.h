@@ -31,9 +31,6 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
-    void SetEnabled(bool enabled);
-    bool IsEnabled() const;
-
     void SetFocus();
     // Whether the control holds its form's keyboard focus (gets the keys when the form is
     // active).
@@ -47,8 +44,6 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-
-    void SetFont(const FontSpec& font);
 
 protected:
     // widget must already be a child of form.ClientArea(). A font of std::nullopt keeps the

@@ -13,8 +13,8 @@
 
 TForm::TForm(TApplication& app, const std::string& name, const std::string& caption, int left,
              int top, int width, int height, const FontSpec& font)
-    : QMainWindow(nullptr), MainMenu1(*this), app_(app), client_(new QWidget(this)), font_(font),
-      left_(left), top_(top), width_(width), height_(height) {
+    : QMainWindow(nullptr), MainMenu1(*this), app_(app), client_(new QWidget(this)), left_(left),
+      top_(top), width_(width), height_(height) {
     setObjectName(QString::fromStdString(name));
     client_->setObjectName(QString::fromStdString(name + "_client"));
     setCentralWidget(client_);
@@ -82,18 +82,6 @@ std::string TForm::Caption() const {
     return windowTitle().toStdString();
 }
 
-void TForm::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
-}
-
-void TForm::SetBounds(int left, int top, int width, int height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    ApplyGeometry();
-}
-
 QPoint PlaceInside(const QRect& frame, const QRect& available) {
     const int left =
         std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
@@ -117,11 +105,6 @@ void TForm::ApplyGeometry() {
     // move() places the frame's top-left corner of a top-level window.
     move(screen != nullptr ? PlaceInside(designed, screen->availableGeometry())
                            : designed.topLeft());
-}
-
-void TForm::SetFormFont(const FontSpec& font) {
-    font_ = font;
-    setFont(ToQFont(font));
 }
 
 void TForm::SetTabOrder(const std::vector<QWidget*>& widgets) {

@@ -20,9 +20,7 @@ public:
     void SetVerticalScrollBar(bool on);
     bool VerticalScrollBar() const { return verticalScrollBar_; }
 
-    void Clear();
     void SetLines(const std::vector<std::string>& lines);
-    void Append(const std::string& line);
     const std::vector<std::string>& Lines() const { return lines_; }
 
     // The largest file LoadFromFile shows: a help text is a few kilobytes.
