@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBlock>
 
 #include "platform/form.h"
 #include "platform/platform_error.h"
@@ -28,10 +30,33 @@ class MemoWidget : public QPlainTextEdit {
 public:
     explicit MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {}
 
+    // The panel counts a paragraph it has not drawn yet as one line, however many lines it
+    // wraps into, so the scroll range grows while a person pages through the text and the thumb
+    // misstates where the shown text lies. Laying every paragraph out at once makes the count
+    // exact (a help text is a few kilobytes); switching centring on and off has the panel
+    // recompute its range from it.
+    void FitScrollRange() {
+        if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || !isVisible()) {
+            return;
+        }
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            layout->blockBoundingRect(block);
+        }
+        const bool centred = centerOnScroll();
+        setCenterOnScroll(!centred);
+        setCenterOnScroll(centred);
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
         QPlainTextEdit::showEvent(event);
         raise();
+        FitScrollRange();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        FitScrollRange();
     }
 };
 
@@ -96,6 +121,7 @@ void TMemo::Display() {
         shown.push_back(ToDisplay(line));
     }
     TextEdit()->setPlainText(shown.join(QChar('\n')));
+    static_cast<MemoWidget*>(TextEdit())->FitScrollRange();
 }
 
 void TMemo::LoadFromFile(const std::string& path) {
