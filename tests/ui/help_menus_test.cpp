@@ -158,6 +158,22 @@ TEST_F(HelpMenus, EveryTitlePageCommandShowsItsTopicOrFile) {
     EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), FileLines("About.txt"));
 }
 
+// The drop-downs are drawn in the menu bar's face, the screens' bold serif.
+TEST_F(HelpMenus, DropDownsUseTheFaceOfTheMenuBar) {
+    for (const TForm* form : {static_cast<const TForm*>(screens.TitlePage),
+                              static_cast<const TForm*>(screens.DataInput),
+                              static_cast<const TForm*>(screens.DisplayScreen)}) {
+        const QFont bar = form->menuBar()->font();
+        EXPECT_TRUE(bar.bold()) << form->Name();
+        for (const QMenu* menu : form->findChildren<QMenu*>()) {
+            SCOPED_TRACE(menu->objectName().toStdString());
+            EXPECT_EQ(menu->font().family(), bar.family());
+            EXPECT_EQ(menu->font().bold(), bar.bold());
+            EXPECT_EQ(menu->font().pixelSize(), bar.pixelSize());
+        }
+    }
+}
+
 TEST_F(HelpMenus, EveryDataInputCommandShowsItsTopic) {
     screens.TitlePage->Show();
     Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
