@@ -4,6 +4,7 @@
 
 #include "model/find_minimum.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/tax_table.h"
 
@@ -24,7 +25,7 @@ std::unique_ptr<Plan> DefaultPlan(const std::string& status, int age) {
     plan->FilingStatus = status;
     ActivateTaxTable(*plan);
     plan->RetAge = static_cast<std::int16_t>(age);
-    plan->FirstAge = static_cast<std::int16_t>(age);
+    ActivateResults(*plan);
     return plan;
 }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -96,11 +95,4 @@ double StrToFloat(const std::string& text) {
         return fail();
     }
     return value;
-}
-
-int CurrentLocalYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
 }

@@ -5,9 +5,9 @@
 
 #include "help/help_panel.h"
 #include "help/topics.h"
+#include "model/clock.h"
 #include "model/plan.h"
 #include "platform/application.h"
-#include "platform/conversions.h"
 #include "ui/data_input.h"
 #include "ui/menu_table.h"
 #include "ui/screens.h"

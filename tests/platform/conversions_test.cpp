@@ -1,6 +1,5 @@
 #include "platform/conversions.h"
 
-#include <ctime>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -72,15 +71,6 @@ TEST(PlatformConversions, StrToFloat) {
          {"", "  ", "1,5", "abc", "inf", "nan", "1e", "+-1", "--1", "1e999", "0x1p3", "5%"}) {
         EXPECT_THROW(StrToFloat(bad), PlatformError) << '"' << bad << '"';
     }
-}
-
-TEST(PlatformConversions, CurrentLocalYearIsTodaysYear) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const int year = CurrentLocalYear();
-    // The year may turn over between the two reads, on New Year's Eve at midnight.
-    EXPECT_TRUE(year == local.tm_year + 1900 || year == local.tm_year + 1901) << year;
 }
 
 } // namespace
