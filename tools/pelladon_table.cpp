@@ -57,7 +57,8 @@ std::string Usage() {
            "  Runs=N                                      run the projection N times (default 1)\n"
            "The inputs take what the Data Input screen can store. As on the Results Table, a\n"
            "birth year before " +
-           std::to_string(OldestBirthYr) + " (the spouse's " + std::to_string(OldestBirthYrSp) +
+           std::to_string(EarliestTableBirthYr) + " (the spouse's " +
+           std::to_string(EarliestTableBirthYrSp) +
            ") is raised to it, a retirement age below the\n"
            "taxpayer's age is raised to that age, and the table starts at the largest of "
            "RetAge,\n" +

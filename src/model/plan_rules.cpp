@@ -7,11 +7,11 @@
 #include <cstdint>
 
 void ActivateResults(Plan& plan) {
-    if (plan.BirthYr < OldestBirthYr) {
-        plan.BirthYr = OldestBirthYr;
+    if (plan.BirthYr < EarliestTableBirthYr) {
+        plan.BirthYr = EarliestTableBirthYr;
     }
-    if (plan.BirthYrSp < OldestBirthYrSp) {
-        plan.BirthYrSp = OldestBirthYrSp;
+    if (plan.BirthYrSp < EarliestTableBirthYrSp) {
+        plan.BirthYrSp = EarliestTableBirthYrSp;
     }
     DeriveAges(plan);
     if (plan.RetAge < plan.Age) {

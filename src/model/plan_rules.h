@@ -7,11 +7,11 @@
 
 struct Plan;
 
-// Activation of the Results Table: birth years below OldestBirthYr and OldestBirthYrSp are raised
-// to them, the ages derived again, a retirement age below the current age raised to it, and then
-// SetFirstAge. Every change stays in the Plan.
-inline constexpr int OldestBirthYr = 1925;
-inline constexpr int OldestBirthYrSp = 1915;
+// Activation of the Results Table: birth years before EarliestTableBirthYr (the spouse's before
+// EarliestTableBirthYrSp) are raised to it, the ages derived again, a retirement age below the
+// current age raised to it, and then SetFirstAge. Every change stays in the Plan.
+inline constexpr int EarliestTableBirthYr = 1925;
+inline constexpr int EarliestTableBirthYrSp = 1915;
 void ActivateResults(Plan& plan);
 
 // FirstAge := the largest of RetAge, YoungestFirstAge and Age: the table starts at retirement,
