@@ -437,7 +437,7 @@ void TDataInput::btnShowDataClick() {
         editRetAge.SetText(IntToStr(plan_.RetAge));
         return;
     }
-    screens_.DisplayScreen->Show();
+    screens_.DisplayScreen->ShowFromDataInput();
 }
 
 void TDataInput::btnExitClick() {

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QTableWidget>
 
 #include "help/help_panel.h"
@@ -191,6 +194,17 @@ void TDisplayScreen::BuildMenu() {
         "mnuFindMinimum", "&Find Minimum", [this] { mnuFindMinimumClick(); }, "mnuPlan");
     MainMenu1.AddCommand(
         "mnuClearEarly", "&Clear Early Withdrawals", [this] { mnuClearEarlyClick(); }, "mnuPlan");
+    MainMenu1.Find("mnuPlan")->menu()->addSeparator();
+    MainMenu1
+        .AddCommand(
+            "mnuUndo", "&Undo", [this] { mnuUndoClick(); }, "mnuPlan")
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    MainMenu1
+        .AddCommand(
+            "mnuRedo", "&Redo", [this] { mnuRedoClick(); }, "mnuPlan")
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    UpdateUndoItems();
     MainMenu1.AddCommand(
         "mnuAboutFindMinimum", "&About Find Minimum", [this] { mnuAboutFindMinimumClick(); },
         "mnuPlan");
@@ -284,22 +298,26 @@ void TDisplayScreen::LowerPlan(float step) {
 }
 
 void TDisplayScreen::btn1000UpClick() {
-    RaisePlan(1000);
+    ChangePlan([this] { RaisePlan(1000); });
 }
 
 void TDisplayScreen::btn1000DownClick() {
-    LowerPlan(1000);
+    ChangePlan([this] { LowerPlan(1000); });
 }
 
 void TDisplayScreen::btnUp100Click() {
-    RaisePlan(100);
+    ChangePlan([this] { RaisePlan(100); });
 }
 
 void TDisplayScreen::btnDown100Click() {
-    LowerPlan(100);
+    ChangePlan([this] { LowerPlan(100); });
 }
 
 void TDisplayScreen::editMonthlyBudgetDblClick() {
+    ChangePlan([this] { AskBudget(); });
+}
+
+void TDisplayScreen::AskBudget() {
     const std::string answer =
         App().InputBox("Monthly Budget ", "Enter your total monthly budget need. ",
                        FormatAmount(plan_.MonthlyBudget));
@@ -331,6 +349,10 @@ bool TDisplayScreen::CanPlanEarlyYears() {
 }
 
 void TDisplayScreen::mnuFindMinimumClick() {
+    ChangePlan([this] { FindMinimum(); });
+}
+
+void TDisplayScreen::FindMinimum() {
     if (!CanPlanEarlyYears()) {
         return;
     }
@@ -351,11 +373,66 @@ void TDisplayScreen::mnuFindMinimumClick() {
 }
 
 void TDisplayScreen::mnuClearEarlyClick() {
-    if (!CanPlanEarlyYears()) {
+    ChangePlan([this] {
+        if (!CanPlanEarlyYears()) {
+            return;
+        }
+        ClearEarlyWithdrawals(plan_);
+        UpdateDisplayScreen();
+    });
+}
+
+void TDisplayScreen::ShowFromDataInput() {
+    history_.Reset();
+    UpdateUndoItems();
+    Show();
+}
+
+void TDisplayScreen::mnuUndoClick() {
+    if (const std::optional<PlanState> state = history_.Undo(CurrentPlanState(plan_))) {
+        ShowState(*state);
+    }
+}
+
+void TDisplayScreen::mnuRedoClick() {
+    if (const std::optional<PlanState> state = history_.Redo(CurrentPlanState(plan_))) {
+        ShowState(*state);
+    }
+}
+
+void TDisplayScreen::ShowState(const PlanState& state) {
+    RestorePlanState(plan_, state);
+    // The items are right before the run, which may stop with its message.
+    UpdateUndoItems();
+    UpdateDisplayScreen();
+}
+
+void TDisplayScreen::ChangePlan(const std::function<void()>& change) {
+    // A change inside another (a handler calling a handler) is part of the outer step.
+    if (changing_) {
+        change();
         return;
     }
-    ClearEarlyWithdrawals(plan_);
-    UpdateDisplayScreen();
+    const PlanState before = CurrentPlanState(plan_);
+    changing_ = true;
+    // A handler abandoned by an error keeps what it changed, and so does the history.
+    const auto record = [&] {
+        changing_ = false;
+        history_.Record(before, CurrentPlanState(plan_));
+        UpdateUndoItems();
+    };
+    try {
+        change();
+    } catch (...) {
+        record();
+        throw;
+    }
+    record();
+}
+
+void TDisplayScreen::UpdateUndoItems() {
+    MainMenu1.Find("mnuUndo")->setEnabled(history_.CanUndo());
+    MainMenu1.Find("mnuRedo")->setEnabled(history_.CanRedo());
 }
 
 void TDisplayScreen::mnuAboutFindMinimumClick() {
