@@ -2,8 +2,6 @@
 // screen is a step that can be taken back and made again, each one running the table again.
 
 #include <QAction>
-#include <QKeySequence>
-#include <QList>
 
 #include <functional>
 #include <ostream>
@@ -42,7 +40,7 @@ class UndoTest : public ScreenTest {
 protected:
     QAction& Item(const char* name) const { return MenuItem(screen, name); }
     void Choose(const char* name) { Item(name).trigger(); }
-    bool Enabled(const char* name) const { return Item(name).isEnabled(); }
+    bool Enabled(const char* name) const { return screen.MainMenu1.IsEnabled(name); }
     void PressAt(int age, const char* button) {
         ClickCell(IRAColumn, RowOfAge(age));
         Press(button);
@@ -165,16 +163,8 @@ TEST_F(UndoTest, FindMinimumThatFindsThePlanItStartedFromAddsNoStep) {
 }
 
 TEST_F(UndoTest, TheShortcutsReachUndoAndRedo) {
-    const auto sequences = [&](const char* name) {
-        QList<QKeySequence> list = Item(name).shortcuts();
-        std::vector<std::string> texts;
-        for (const QKeySequence& k : list) {
-            texts.push_back(k.toString(QKeySequence::PortableText).toStdString());
-        }
-        return texts;
-    };
-    EXPECT_EQ(sequences("mnuUndo"), std::vector<std::string>{"Ctrl+Z"});
-    EXPECT_EQ(sequences("mnuRedo"), (std::vector<std::string>{"Ctrl+Y", "Ctrl+Shift+Z"}));
+    EXPECT_EQ(screen.MainMenu1.Shortcuts("mnuUndo"), "Ctrl+Z");
+    EXPECT_EQ(screen.MainMenu1.Shortcuts("mnuRedo"), "Ctrl+Y; Ctrl+Shift+Z");
 
     Open();
     const Shown first = Now();
@@ -220,7 +210,7 @@ protected:
     TDataInput& input = *screens.DataInput;
     TDisplayScreen& results = *screens.DisplayScreen;
 
-    bool Enabled(const char* name) const { return MenuItem(results, name).isEnabled(); }
+    bool Enabled(const char* name) const { return results.MainMenu1.IsEnabled(name); }
     void Press(const TForm& form, const char* button) { Click(Control<QPushButton>(form, button)); }
 };
 
