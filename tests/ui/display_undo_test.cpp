@@ -25,7 +25,7 @@ struct Shown {
     friend bool operator==(const Shown&, const Shown&) = default;
 };
 
-// The first difference only: a whole table is too long to read.
+// A summary of the state: a whole table is too long to read.
 void PrintTo(const Shown& s, std::ostream* os) {
     *os << "total " << s.Total << ", budget " << s.Budget << " (" << s.MonthlyBudget
         << "), deduction " << s.DeductExempt << ", " << s.Cells.size() / Columns << " rows, plans";
