@@ -50,6 +50,23 @@ std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<float, 5>&
 
 } // namespace
 
+const DiscountPowers& DiscountPowersOf(double growthRate) {
+    struct Kept {
+        bool filled = false;
+        double growthRate = 0;
+        DiscountPowers power{};
+    };
+    thread_local Kept kept;
+    if (!kept.filled || kept.growthRate != growthRate) {
+        for (std::size_t n = 0; n < kept.power.size(); ++n) {
+            kept.power[n] = std::pow(1.0 + growthRate, static_cast<double>(n));
+        }
+        kept.growthRate = growthRate;
+        kept.filled = true;
+    }
+    return kept.power;
+}
+
 double TaxableSocialSecurity(double provisional, double benefit, double limit1, double limit2) {
     double taxable = 0;
     if (provisional > limit1) {
@@ -85,7 +102,7 @@ YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
     }
     setup.socSecLimit1 = active.SocSecLimit1;
     setup.socSecLimit2 = active.SocSecLimit2;
-    setup.growthLog = std::log(1.0 + double(plan.GrowthRate));
+    setup.discount = &DiscountPowersOf(double(plan.GrowthRate));
     if (plan.FilingStatus == "Single") {
         setup.deductions = &plan.SingleTable;
     }
@@ -124,10 +141,9 @@ void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup) {
     const std::int32_t tax = BracketTax(setup, amount);
     plan.YearFedTax = tax;
 
-    const int years = age - plan.FirstAge;
-    // No tax needs no discounting; the power is the costliest step of a year.
+    const auto years = static_cast<std::size_t>(age - plan.FirstAge);
     const float pw =
-        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / std::exp(years * setup.growthLog)));
+        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / (*setup.discount)[years]));
     plan.PWFedTax[age] = pw;
     plan.TotalFedTax = static_cast<float>(double(plan.TotalFedTax) + pw);
 }

@@ -3,8 +3,19 @@
 #include <array>
 #include <cstdint>
 
+#include "model/age_schedule.h"
+
 struct Plan;
 struct TaxTable;
+
+// (1 + GrowthRate)^n for n = 0 to 50, each the nearest double of the exact power (std::pow), so
+// an exact power such as 2^3 at a growth of 100 percent divides exactly.
+using DiscountPowers =
+    std::array<double, AgeSchedule<float>::LastAge - AgeSchedule<float>::FirstAge + 1>;
+
+// The powers of a growth rate, kept for the last rate asked for: the rate changes only with the
+// plan's data, not from run to run.
+const DiscountPowers& DiscountPowersOf(double growthRate);
 
 // What the tax of every year of a run shares, worked out once when the run starts.
 struct YearlyTaxSetup {
@@ -15,9 +26,9 @@ struct YearlyTaxSetup {
     std::array<float, 4> bracketWidth{}; // BracketTop[k] - BracketTop[k - 1] in single; [0] unused
     float socSecLimit1 = 0;
     float socSecLimit2 = 0;
-    double growthLog = 0; // ln(1 + GrowthRate): year n is discounted by exp(n × this)
-    const TaxTable* deductions = nullptr; // the table of FilingStatus; none for another status
-    bool joint = false;                   // MFJ: the spouse's age-65 addition counts too
+    const DiscountPowers* discount = nullptr; // year n of the run is divided by (*discount)[n]
+    const TaxTable* deductions = nullptr;     // the table of FilingStatus; none for another status
+    bool joint = false;                       // MFJ: the spouse's age-65 addition counts too
 };
 
 YearlyTaxSetup PrepareYearlyTax(const Plan& plan);
