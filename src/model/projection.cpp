@@ -22,15 +22,36 @@ constexpr std::array<double, 20> JointDivisor = {
 // The divisor starts as the 6-byte real of its table value; from the nearest double of the
 // decimal some required withdrawals would round the other way.
 double StartingDivisor(const Plan& plan) {
+    // The stored values of the table, converted once.
+    static const std::array<double, JointDivisor.size()> stored = [] {
+        std::array<double, JointDivisor.size()> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = double(Real48(JointDivisor[i]));
+        }
+        return values;
+    }();
+    static const double single = double(Real48(16.0));
     if (plan.FilingStatus != "MFJ") {
-        return double(Real48(16.0));
+        return single;
     }
     const int index = std::clamp(plan.AgeSp - 55, 0, static_cast<int>(JointDivisor.size()) - 1);
-    return double(Real48(JointDivisor[static_cast<std::size_t>(index)]));
+    return stored[static_cast<std::size_t>(index)];
 }
 
 std::int16_t ClampStartAge(std::int16_t age) {
     return std::clamp<std::int16_t>(age, 62, 70);
+}
+
+// Writes valueAt(a) for every age a from `from` to the last, where the value can change only at
+// the two ages given (ascending): one fill for each run of equal entries.
+template <typename T, typename ValueAt>
+void WriteInRuns(AgeSchedule<T>& schedule, int from, std::array<int, 2> changes, ValueAt valueAt) {
+    for (const int change : changes) {
+        const int to = std::min(change - 1, LastAge);
+        schedule.Fill(from, to, valueAt(from));
+        from = std::max(from, change);
+    }
+    schedule.Fill(from, LastAge, valueAt(from));
 }
 
 void Prepare(Plan& plan) {
@@ -43,22 +64,22 @@ void Prepare(Plan& plan) {
     const int startSp = plan.StartSocSecSp;
     const float socSec = plan.SocSec;
     const float socSecSp = plan.SocSecSp;
-    for (int a = plan.FirstAge; a <= LastAge; ++a) {
-        const float own = a >= start ? socSec : 0.0f;
-        const float spouse = a >= startSp ? socSecSp : 0.0f;
-        plan.SocSecByAge[a] = own;
-        plan.SocSecSpByAge[a] = spouse;
-        plan.AnnualSocSec[a] = 12.0 * (double(own) + spouse);
-    }
+    const auto own = [&](int a) { return a >= start ? socSec : 0.0f; };
+    const auto spouse = [&](int a) { return a >= startSp ? socSecSp : 0.0f; };
+    const auto annual = [&](int a) { return 12.0 * (double(own(a)) + spouse(a)); };
+    // The benefits change only where one of them starts.
+    const std::array<int, 2> starts = {std::min(start, startSp), std::max(start, startSp)};
+    WriteInRuns(plan.SocSecByAge, plan.FirstAge, starts, own);
+    WriteInRuns(plan.SocSecSpByAge, plan.FirstAge, starts, spouse);
+    WriteInRuns(plan.AnnualSocSec, plan.FirstAge, starts, annual);
+
     plan.MinDivisor = StartingDivisor(plan);
     plan.NonIRABalance = plan.NonIRA;
     plan.IRABalance = plan.IRA;
     plan.PrevTotalFedTax = plan.TotalFedTax;
     plan.TotalFedTax = 0;
-    for (int a = plan.FirstAge; a <= LastAge; ++a) {
-        plan.NonIRAWithdraw[a] = 0;
-        plan.IRAWithdraw[a] = 0;
-    }
+    plan.NonIRAWithdraw.Fill(plan.FirstAge, LastAge, 0);
+    plan.IRAWithdraw.Fill(plan.FirstAge, LastAge, 0);
 }
 
 float ToFloat(double value) {
