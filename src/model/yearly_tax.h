@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/age_schedule.h"
+#include "model/amounts.h"
+#include "model/plan.h"
+
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 
-#include "model/age_schedule.h"
-
-struct Plan;
 struct TaxTable;
 
 // (1 + GrowthRate)^n for n = 0 to 50, each the nearest double of the exact power (std::pow), so
@@ -17,7 +20,8 @@ using DiscountPowers =
 // plan's data, not from run to run.
 const DiscountPowers& DiscountPowersOf(double growthRate);
 
-// What the tax of every year of a run shares, worked out once when the run starts.
+// What the tax of every year of a run shares, worked out once when the run starts: the law's
+// figures from the active table and the plan's inputs that the yearly tax reads.
 struct YearlyTaxSetup {
     // Of the active table.
     std::array<double, 5> rate{}; // BracketRate as stored (converted exactly), percent
@@ -26,22 +30,130 @@ struct YearlyTaxSetup {
     std::array<float, 4> bracketWidth{}; // BracketTop[k] - BracketTop[k - 1] in single; [0] unused
     float socSecLimit1 = 0;
     float socSecLimit2 = 0;
+
+    // The deduction of the table of FilingStatus; none for another status, and then the year
+    // keeps the YearDeduction it had.
+    bool hasDeduction = false;
+    int stdDeduction = 0;
+    int age65Addition = 0;
+    bool joint = false;    // MFJ: the spouse's age-65 addition counts too
+    int spouseOlderBy = 0; // AgeSp - Age: the spouse's age in the year of age a is a + this
+
+    // Of the plan.
+    int firstAge = 0;
+    double pension12 = 0; // 12 × Pension
+    int exemptionTotal = 0;
     const DiscountPowers* discount = nullptr; // year n of the run is divided by (*discount)[n]
-    const TaxTable* deductions = nullptr;     // the table of FilingStatus; none for another status
-    bool joint = false;                       // MFJ: the spouse's age-65 addition counts too
 };
 
 YearlyTaxSetup PrepareYearlyTax(const Plan& plan);
 
 // The taxable part of a year's Social Security benefit for its provisional income: whole
 // dollars, at most the whole benefit.
-double TaxableSocialSecurity(double provisional, double benefit, double limit1, double limit2);
+inline double TaxableSocialSecurity(double provisional, double benefit, double limit1,
+                                    double limit2) {
+    double taxable = 0;
+    if (provisional > limit1) {
+        taxable = RoundNearest((provisional - limit1) * 0.5);
+    }
+    if (provisional > limit2) {
+        taxable = RoundNearest((limit2 - limit1) * 0.5 + (provisional - limit2) * 0.85);
+    }
+    // The cap is the whole benefit, not 85 percent of it.
+    if (taxable > benefit) {
+        taxable = benefit;
+    }
+    return taxable;
+}
 
 // Whole dollars, never below 0: the adjusted gross income (taxable benefit, Non-IRA interest, IRA
 // withdrawal and pension) less the year's deduction and the exemptions.
-std::int32_t TaxableIncome(double grossIncome, int deduction, int exemptions);
+inline std::int32_t TaxableIncome(double grossIncome, int deduction, int exemptions) {
+    const std::int32_t taxable = RoundNearest(grossIncome - deduction - exemptions);
+    return taxable < 0 ? 0 : taxable;
+}
+
+namespace yearly_tax_detail {
+
+inline int YearDeduction(const YearlyTaxSetup& setup, int age) {
+    const auto over64 = [](int a) { return a > 64; };
+    int deduction = setup.stdDeduction + (over64(age) ? setup.age65Addition : 0);
+    if (setup.joint) {
+        deduction += over64(age + setup.spouseOlderBy) ? setup.age65Addition : 0;
+    }
+    return deduction;
+}
+
+// The part of the income in each bracket, written out bracket by bracket with the bounds
+// prepared.
+inline std::array<float, 5> SplitIntoBrackets(const YearlyTaxSetup& setup, float income) {
+    const auto& top = setup.bracketTop;
+    const auto& below = setup.bracketTopLess1;
+    std::array<float, 5> amount{};
+    const double ti = income;
+    amount[0] = ti < top[0] + 1.0 ? income : top[0];
+    const auto middle = [&](std::size_t k) {
+        if (ti > below[k - 1]) {
+            amount[k] = ti < top[k] ? static_cast<float>(ti - top[k - 1]) : setup.bracketWidth[k];
+        }
+    };
+    middle(1);
+    middle(2);
+    middle(3);
+    amount[4] = ti > below[3] ? static_cast<float>(ti - top[3]) : 0.0f;
+    return amount;
+}
+
+inline std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<float, 5>& amount) {
+    // Each bracket's tax is rounded by itself, with the rate as stored (39.6 lies just below).
+    // An empty bracket adds 0; most years fill only the first ones.
+    const auto bracket = [&](std::size_t k) -> std::int64_t {
+        return amount[k] != 0 ? RoundNearest(setup.rate[k] * amount[k] / 100) : 0;
+    };
+    const std::int64_t tax = bracket(0) + bracket(1) + bracket(2) + bracket(3) + bracket(4);
+    return RoundNearest(static_cast<double>(tax));
+}
+
+} // namespace yearly_tax_detail
 
 // The year's taxable Social Security, deduction, taxable income, bracket tax and its present
 // worth for age a, added to TotalFedTax. Reads the year's results of the savings step. Throws
-// AmountOutOfRange when an amount to be rounded has no 32-bit result.
-void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup);
+// AmountOutOfRange when an amount to be rounded has no 32-bit result; what was stored before
+// stays. Inline: the run calls it every year.
+inline void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup) {
+    using namespace yearly_tax_detail;
+    // The year's values are read once and kept in locals: every store into the Plan could
+    // otherwise make the compiler read them again.
+    const double benefit = plan.AnnualSocSec[age];
+    const double interest = plan.NonIRAInterest;
+    const double withdraw = plan.IRAWithdraw[age];
+    const float provisional = static_cast<float>(0.5 * benefit + interest + withdraw);
+    plan.ProvisionalIncome = provisional;
+    const double taxableSocSec =
+        TaxableSocialSecurity(provisional, benefit, setup.socSecLimit1, setup.socSecLimit2);
+
+    std::int16_t deduction = plan.YearDeduction;
+    if (setup.hasDeduction) {
+        deduction = static_cast<std::int16_t>(YearDeduction(setup, age));
+        plan.YearDeduction = deduction;
+    }
+
+    const float taxableIncome = static_cast<float>(TaxableIncome(
+        taxableSocSec + interest + withdraw + setup.pension12, deduction, setup.exemptionTotal));
+    // Stored only now: a year whose income has no 32-bit result keeps the entries it had.
+    plan.TaxableSocSec[age] = taxableSocSec;
+    plan.TaxableIncome[age] = taxableIncome;
+
+    const std::array<float, 5> amount = SplitIntoBrackets(setup, taxableIncome);
+    plan.BracketAmount = amount;
+    const std::int32_t tax = BracketTax(setup, amount);
+    plan.YearFedTax = tax;
+
+    // No tax needs no discounting.
+    const auto years = static_cast<std::size_t>(age - setup.firstAge);
+    assert(years < setup.discount->size());
+    const float pw =
+        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / (*setup.discount)[years]));
+    plan.PWFedTax[age] = pw;
+    plan.TotalFedTax = static_cast<float>(double(plan.TotalFedTax) + pw);
+}
