@@ -149,7 +149,7 @@ Withdrawal RequiredWithdrawals(Plan& plan, double na, double ia, double need) {
 
 // The savings step of one year; false when the Non-IRA balance passes the limit. Each working
 // value is stored as soon as it is known (a stop leaves them so); later steps read the locals.
-bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
+[[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
     const float nonIRAInterest = ToFloat(RoundNearest(setup.growth * plan.NonIRABalance));
     const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
     plan.NonIRAInterest = nonIRAInterest;

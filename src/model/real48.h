@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The 6-byte real in which growth and tax rates are stored: one exponent byte (bias 129, 0 means
 // the value 0), then a 39-bit fraction with an implied leading 1, least significant byte first,
@@ -20,10 +21,15 @@ public:
         if (bytes_[0] == 0) {
             return 0.0;
         }
-        std::uint64_t fraction = bytes_[5] & 0x7Fu;
-        for (std::size_t i = 5; i-- > 1;) {
-            fraction = (fraction << 8) | bytes_[i];
+        std::uint64_t fraction = 0; // the fraction bytes 1 to 5, least significant first
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&fraction, &bytes_[1], 5);
+        } else {
+            for (std::size_t i = 5; i >= 1; --i) {
+                fraction = (fraction << 8) | bytes_[i];
+            }
         }
+        fraction &= (std::uint64_t{1} << FractionBits) - 1;
         // The same number in the layout of a double: the 39 fraction bits at the top of its 52,
         // the exponent rebiased. Every 6-byte exponent is a normal double exponent.
         const std::uint64_t sign = std::uint64_t{bytes_[5] & 0x80u} << 56;

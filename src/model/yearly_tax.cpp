@@ -3,6 +3,8 @@
 #include "model/plan.h"
 #include "model/tax_table.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 const DiscountPowers& DiscountPowersOf(double growthRate) {
@@ -29,12 +31,15 @@ YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
         setup.rate[k] = active.BracketRate[k];
     }
     setup.bracketTop = active.BracketTop;
+    assert(std::is_sorted(setup.bracketTop.begin(), setup.bracketTop.end()));
     for (std::size_t k = 0; k < setup.bracketTop.size(); ++k) {
-        setup.bracketTopLess1[k] = setup.bracketTop[k] - 1.0;
+        setup.top[k] = setup.bracketTop[k];
+        setup.topLess1[k] = setup.top[k] - 1.0;
         if (k > 0) {
             setup.bracketWidth[k] = setup.bracketTop[k] - setup.bracketTop[k - 1];
         }
     }
+    setup.firstTopPlus1 = setup.top[0] + 1.0;
     setup.socSecLimit1 = active.SocSecLimit1;
     setup.socSecLimit2 = active.SocSecLimit2;
 

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 struct TaxTable;
 
@@ -21,15 +22,18 @@ using DiscountPowers =
 const DiscountPowers& DiscountPowersOf(double growthRate);
 
 // What the tax of every year of a run shares, worked out once when the run starts: the law's
-// figures from the active table and the plan's inputs that the yearly tax reads.
+// figures from the active table and the plan's inputs that the yearly tax reads. Figures held in
+// single precision are also kept as doubles (exact), as the year's arithmetic is in double.
 struct YearlyTaxSetup {
     // Of the active table.
     std::array<double, 5> rate{}; // BracketRate as stored (converted exactly), percent
     std::array<float, 4> bracketTop{};
-    std::array<double, 4> bracketTopLess1{}; // BracketTop[k] - 1.0, exact
+    std::array<double, 4> top{};         // BracketTop
+    std::array<double, 4> topLess1{};    // BracketTop[k] - 1.0, exact
+    double firstTopPlus1 = 0;            // BracketTop[0] + 1.0, exact
     std::array<float, 4> bracketWidth{}; // BracketTop[k] - BracketTop[k - 1] in single; [0] unused
-    float socSecLimit1 = 0;
-    float socSecLimit2 = 0;
+    double socSecLimit1 = 0;
+    double socSecLimit2 = 0;
 
     // The deduction of the table of FilingStatus; none for another status, and then the year
     // keeps the YearDeduction it had.
@@ -42,7 +46,7 @@ struct YearlyTaxSetup {
     // Of the plan.
     int firstAge = 0;
     double pension12 = 0; // 12 × Pension
-    int exemptionTotal = 0;
+    double exemptionTotal = 0;
     const DiscountPowers* discount = nullptr; // year n of the run is divided by (*discount)[n]
 };
 
@@ -68,7 +72,7 @@ inline double TaxableSocialSecurity(double provisional, double benefit, double l
 
 // Whole dollars, never below 0: the adjusted gross income (taxable benefit, Non-IRA interest, IRA
 // withdrawal and pension) less the year's deduction and the exemptions.
-inline std::int32_t TaxableIncome(double grossIncome, int deduction, int exemptions) {
+inline std::int32_t TaxableIncome(double grossIncome, double deduction, double exemptions) {
     const std::int32_t taxable = RoundNearest(grossIncome - deduction - exemptions);
     return taxable < 0 ? 0 : taxable;
 }
@@ -84,34 +88,42 @@ inline int YearDeduction(const YearlyTaxSetup& setup, int age) {
     return deduction;
 }
 
-// The part of the income in each bracket, written out bracket by bracket with the bounds
-// prepared.
-inline std::array<float, 5> SplitIntoBrackets(const YearlyTaxSetup& setup, float income) {
-    const auto& top = setup.bracketTop;
-    const auto& below = setup.bracketTopLess1;
-    std::array<float, 5> amount{};
+// The part of the income in each bracket, and how many brackets can hold any: the tops ascend
+// (every table's do), so an income at or below a top leaves every later bracket empty.
+inline std::size_t SplitIntoBrackets(const YearlyTaxSetup& setup, float income,
+                                     std::array<float, 5>& amount) {
+    const auto& top = setup.top;
+    const auto& below = setup.topLess1;
     const double ti = income;
-    amount[0] = ti < top[0] + 1.0 ? income : top[0];
-    const auto middle = [&](std::size_t k) {
-        if (ti > below[k - 1]) {
-            amount[k] = ti < top[k] ? static_cast<float>(ti - top[k - 1]) : setup.bracketWidth[k];
-        }
-    };
-    middle(1);
-    middle(2);
-    middle(3);
-    amount[4] = ti > below[3] ? static_cast<float>(ti - top[3]) : 0.0f;
-    return amount;
+    amount = {};
+    amount[0] = ti < setup.firstTopPlus1 ? income : setup.bracketTop[0];
+    std::size_t k = 1;
+    for (; k < 4 && ti > below[k - 1]; ++k) {
+        amount[k] = ti < top[k] ? static_cast<float>(ti - top[k - 1]) : setup.bracketWidth[k];
+    }
+    if (k == 4 && ti > below[3]) {
+        amount[4] = static_cast<float>(ti - top[3]);
+        k = 5;
+    }
+    return k;
 }
 
-inline std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<float, 5>& amount) {
+inline std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<float, 5>& amount,
+                               std::size_t brackets) {
     // Each bracket's tax is rounded by itself, with the rate as stored (39.6 lies just below).
-    // An empty bracket adds 0; most years fill only the first ones.
-    const auto bracket = [&](std::size_t k) -> std::int64_t {
-        return amount[k] != 0 ? RoundNearest(setup.rate[k] * amount[k] / 100) : 0;
-    };
-    const std::int64_t tax = bracket(0) + bracket(1) + bracket(2) + bracket(3) + bracket(4);
-    return RoundNearest(static_cast<double>(tax));
+    // An empty bracket adds 0.
+    std::int64_t tax = 0;
+    for (std::size_t k = 0; k < brackets; ++k) {
+        if (amount[k] != 0) {
+            tax += RoundNearest(setup.rate[k] * amount[k] / 100);
+        }
+    }
+    // The sum of whole dollars needs only the range check of the rounding.
+    if (tax < std::numeric_limits<std::int32_t>::min() ||
+        tax > std::numeric_limits<std::int32_t>::max()) {
+        ThrowAmountOutOfRange();
+    }
+    return static_cast<std::int32_t>(tax);
 }
 
 } // namespace yearly_tax_detail
@@ -119,8 +131,9 @@ inline std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<flo
 // The year's taxable Social Security, deduction, taxable income, bracket tax and its present
 // worth for age a, added to TotalFedTax. Reads the year's results of the savings step. Throws
 // AmountOutOfRange when an amount to be rounded has no 32-bit result; what was stored before
-// stays. Inline: the run calls it every year.
-inline void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup) {
+// stays. Inlined: the run calls it every year.
+[[gnu::always_inline]] inline void ComputeYearlyTax(Plan& plan, int age,
+                                                    const YearlyTaxSetup& setup) {
     using namespace yearly_tax_detail;
     // The year's values are read once and kept in locals: every store into the Plan could
     // otherwise make the compiler read them again.
@@ -144,9 +157,10 @@ inline void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup) {
     plan.TaxableSocSec[age] = taxableSocSec;
     plan.TaxableIncome[age] = taxableIncome;
 
-    const std::array<float, 5> amount = SplitIntoBrackets(setup, taxableIncome);
+    std::array<float, 5> amount;
+    const std::size_t brackets = SplitIntoBrackets(setup, taxableIncome, amount);
     plan.BracketAmount = amount;
-    const std::int32_t tax = BracketTax(setup, amount);
+    const std::int32_t tax = BracketTax(setup, amount, brackets);
     plan.YearFedTax = tax;
 
     // No tax needs no discounting.
