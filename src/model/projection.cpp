@@ -172,8 +172,10 @@ Withdrawal RequiredWithdrawals(Plan& plan, double na, double ia, double need) {
                              : RequiredWithdrawals(plan, na, ia, need);
     plan.NonIRAWithdraw[a] = w.nonIRA;
     plan.IRAWithdraw[a] = w.ira;
-    plan.NonIRABalance = ToFloat(std::max(double(na) - w.nonIRA, 0.0));
-    plan.IRABalance = ToFloat(std::max(double(ia) - w.ira, 0.0));
+    // In single precision: a double's 53 bits are enough that rounding the double difference to
+    // single gives the single difference, and a difference below 0 stays below 0 in single.
+    plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
+    plan.IRABalance = std::max(ia - w.ira, 0.0f);
     return true;
 }
 
