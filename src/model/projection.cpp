@@ -94,7 +94,10 @@ struct SavingsSetup {
     double budget12;     // 12 × MonthlyBudget
 };
 
-// The year's two withdrawals, worked out in locals and stored by the caller.
+// The year's two withdrawals, worked out in locals and stored by the caller. All in single
+// precision: the sums and differences of two singles, worked in double and stored into single,
+// are the single sums and differences (a double's 53 bits are more than twice single's 24), and
+// comparing and taking the smaller of singles is exact in either.
 struct Withdrawal {
     float nonIRA = 0;
     float ira = 0;
@@ -102,24 +105,24 @@ struct Withdrawal {
 
 // Up to 70: other income first, then the Non-IRA savings, then the IRA; a planned withdrawal
 // makes the IRA give first and the Non-IRA savings give the rest or take the surplus.
-Withdrawal EarlyWithdrawals(float planned, double na, double ia, double need) {
+Withdrawal EarlyWithdrawals(float planned, float na, float ia, float need) {
     Withdrawal w;
     w.ira = planned > 0 ? planned : 0.0f;
-    w.nonIRA = ToFloat(need - w.ira);
+    w.nonIRA = need - w.ira;
     if (w.nonIRA > na) {
-        w.nonIRA = ToFloat(na);
-        w.ira = ToFloat(need - na);
+        w.nonIRA = na;
+        w.ira = need - na;
     }
     if (w.ira > ia) {
-        w.ira = ToFloat(ia);
-        w.nonIRA = ToFloat(std::min(need - ia, na));
+        w.ira = ia;
+        w.nonIRA = std::min(need - ia, na);
     }
     return w;
 }
 
 // From 71: the required withdrawal, more from the IRA when the Non-IRA savings are empty, and the
 // required amount beyond the need deposited into the Non-IRA savings.
-Withdrawal RequiredWithdrawals(Plan& plan, double na, double ia, double need) {
+Withdrawal RequiredWithdrawals(Plan& plan, float na, float ia, float need) {
     const double required = RoundNearest(ia / plan.MinDivisor);
     plan.RequiredWithdrawal = required;
     plan.MinDivisor -= 1.0;
@@ -127,22 +130,22 @@ Withdrawal RequiredWithdrawals(Plan& plan, double na, double ia, double need) {
         plan.MinDivisor = 1.0;
     }
     Withdrawal w; // the Non-IRA withdrawal stays at the 0 of the preparation unless set below
-    w.ira = ToFloat(std::min(required, ia));
+    w.ira = ToFloat(std::min(required, double(ia)));
     if (w.ira < need) {
         if (na > 0) {
-            w.nonIRA = ToFloat(need - w.ira);
+            w.nonIRA = need - w.ira;
             if (w.nonIRA > na) {
-                w.nonIRA = ToFloat(na);
-                w.ira = ToFloat(need - na);
+                w.nonIRA = na;
+                w.ira = need - na;
             }
         } else {
-            w.ira = ToFloat(need);
+            w.ira = need;
         }
         if (w.ira > ia) {
-            w.ira = ToFloat(ia);
+            w.ira = ia;
         }
     } else {
-        w.nonIRA = ToFloat(need - w.ira);
+        w.nonIRA = need - w.ira;
     }
     return w;
 }
@@ -172,8 +175,7 @@ Withdrawal RequiredWithdrawals(Plan& plan, double na, double ia, double need) {
                              : RequiredWithdrawals(plan, na, ia, need);
     plan.NonIRAWithdraw[a] = w.nonIRA;
     plan.IRAWithdraw[a] = w.ira;
-    // In single precision: a double's 53 bits are enough that rounding the double difference to
-    // single gives the single difference, and a difference below 0 stays below 0 in single.
+    // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
     plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
     plan.IRABalance = std::max(ia - w.ira, 0.0f);
     return true;
