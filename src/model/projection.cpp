@@ -42,18 +42,6 @@ std::int16_t ClampStartAge(std::int16_t age) {
     return std::clamp<std::int16_t>(age, 62, 70);
 }
 
-// Writes valueAt(a) for every age a from `from` to the last, where the value can change only at
-// the two ages given (ascending): one fill for each run of equal entries.
-template <typename T, typename ValueAt>
-void WriteInRuns(AgeSchedule<T>& schedule, int from, std::array<int, 2> changes, ValueAt valueAt) {
-    for (const int change : changes) {
-        const int to = std::min(change - 1, LastAge);
-        schedule.Fill(from, to, valueAt(from));
-        from = std::max(from, change);
-    }
-    schedule.Fill(from, LastAge, valueAt(from));
-}
-
 void Prepare(Plan& plan) {
     plan.StartSocSec = ClampStartAge(plan.StartSocSec);
     plan.StartSocSecSp = ClampStartAge(plan.StartSocSecSp);
@@ -64,22 +52,32 @@ void Prepare(Plan& plan) {
     const int startSp = plan.StartSocSecSp;
     const float socSec = plan.SocSec;
     const float socSecSp = plan.SocSecSp;
-    const auto own = [&](int a) { return a >= start ? socSec : 0.0f; };
-    const auto spouse = [&](int a) { return a >= startSp ? socSecSp : 0.0f; };
-    const auto annual = [&](int a) { return 12.0 * (double(own(a)) + spouse(a)); };
-    // The benefits change only where one of them starts.
-    const std::array<int, 2> starts = {std::min(start, startSp), std::max(start, startSp)};
-    WriteInRuns(plan.SocSecByAge, plan.FirstAge, starts, own);
-    WriteInRuns(plan.SocSecSpByAge, plan.FirstAge, starts, spouse);
-    WriteInRuns(plan.AnnualSocSec, plan.FirstAge, starts, annual);
+    // Each age's benefits, and the withdrawals of 0 the years start from. The benefits change only
+    // where one of them starts, so the ages go in runs of equal values, one loop each.
+    const auto writeAges = [&](int from, int to) {
+        const float own = from >= start ? socSec : 0.0f;
+        const float spouse = from >= startSp ? socSecSp : 0.0f;
+        const double annual = 12.0 * (double(own) + spouse);
+        for (int a = from; a <= to; ++a) {
+            plan.SocSecByAge[a] = own;
+            plan.SocSecSpByAge[a] = spouse;
+            plan.AnnualSocSec[a] = annual;
+            plan.NonIRAWithdraw[a] = 0;
+            plan.IRAWithdraw[a] = 0;
+        }
+    };
+    int from = plan.FirstAge;
+    for (const int change : {std::min(start, startSp), std::max(start, startSp)}) {
+        writeAges(from, std::min(change - 1, LastAge));
+        from = std::max(from, change);
+    }
+    writeAges(from, LastAge);
 
     plan.MinDivisor = StartingDivisor(plan);
     plan.NonIRABalance = plan.NonIRA;
     plan.IRABalance = plan.IRA;
     plan.PrevTotalFedTax = plan.TotalFedTax;
     plan.TotalFedTax = 0;
-    plan.NonIRAWithdraw.Fill(plan.FirstAge, LastAge, 0);
-    plan.IRAWithdraw.Fill(plan.FirstAge, LastAge, 0);
 }
 
 float ToFloat(double value) {
