@@ -6,22 +6,27 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
-const DiscountPowers& DiscountPowersOf(double growthRate) {
+const AgeSchedule<double>& DiscountByAge(double growthRate, int firstAge) {
     struct Kept {
         bool filled = false;
         double growthRate = 0;
-        DiscountPowers power{};
+        int firstAge = 0;
+        AgeSchedule<double> discount;
     };
     thread_local Kept kept;
-    if (!kept.filled || kept.growthRate != growthRate) {
-        for (std::size_t n = 0; n < kept.power.size(); ++n) {
-            kept.power[n] = std::pow(1.0 + growthRate, static_cast<double>(n));
+    if (!kept.filled || kept.growthRate != growthRate || kept.firstAge != firstAge) {
+        kept.discount = {};
+        for (int a = std::max(firstAge, AgeSchedule<double>::FirstAge);
+             a <= AgeSchedule<double>::LastAge; ++a) {
+            kept.discount[a] = std::pow(1.0 + growthRate, static_cast<double>(a - firstAge));
         }
         kept.growthRate = growthRate;
+        kept.firstAge = firstAge;
         kept.filled = true;
     }
-    return kept.power;
+    return kept.discount;
 }
 
 YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
@@ -44,23 +49,26 @@ YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
     setup.socSecLimit2 = active.SocSecLimit2;
 
     const TaxTable* deductions = nullptr;
+    bool joint = false;
     if (plan.FilingStatus == "Single") {
         deductions = &plan.SingleTable;
     }
     if (plan.FilingStatus == "MFJ") {
         deductions = &plan.MFJTable;
-        setup.joint = true;
+        joint = true;
     }
     if (deductions != nullptr) {
         setup.hasDeduction = true;
         setup.stdDeduction = deductions->StdDeduction;
         setup.age65Addition = deductions->Age65Addition;
     }
-    setup.spouseOlderBy = plan.AgeSp - plan.Age;
+    constexpr int LastAgeWithout = 64;
+    setup.additionAfter = {LastAgeWithout, joint ? LastAgeWithout - (plan.AgeSp - plan.Age)
+                                                 : std::numeric_limits<int>::max()};
 
     setup.firstAge = plan.FirstAge;
     setup.pension12 = 12.0 * plan.Pension;
     setup.exemptionTotal = plan.ExemptionTotal;
-    setup.discount = &DiscountPowersOf(double(plan.GrowthRate));
+    setup.discount = &DiscountByAge(double(plan.GrowthRate), plan.FirstAge);
     return setup;
 }

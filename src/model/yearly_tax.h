@@ -12,14 +12,11 @@
 
 struct TaxTable;
 
-// (1 + GrowthRate)^n for n = 0 to 50, each the nearest double of the exact power (std::pow), so
-// an exact power such as 2^3 at a growth of 100 percent divides exactly.
-using DiscountPowers =
-    std::array<double, AgeSchedule<float>::LastAge - AgeSchedule<float>::FirstAge + 1>;
-
-// The powers of a growth rate, kept for the last rate asked for: the rate changes only with the
-// plan's data, not from run to run.
-const DiscountPowers& DiscountPowersOf(double growthRate);
+// The discount of the year of age a in a run from firstAge: (1 + GrowthRate)^(a - firstAge), the
+// nearest double of the exact power (std::pow), so an exact power such as 2^3 at a growth of 100
+// percent divides exactly. Entries before firstAge are 0. Kept for the last rate and first age
+// asked for: they change only with the plan's data, not from run to run.
+const AgeSchedule<double>& DiscountByAge(double growthRate, int firstAge);
 
 // What the tax of every year of a run shares, worked out once when the run starts: the law's
 // figures from the active table and the plan's inputs that the yearly tax reads. Figures held in
@@ -40,14 +37,16 @@ struct YearlyTaxSetup {
     bool hasDeduction = false;
     int stdDeduction = 0;
     int age65Addition = 0;
-    bool joint = false;    // MFJ: the spouse's age-65 addition counts too
-    int spouseOlderBy = 0; // AgeSp - Age: the spouse's age in the year of age a is a + this
+    // An age-65 addition counts in the years of the taxpayer's ages above each of these: 64 for
+    // the taxpayer's own, and for MFJ the taxpayer's age in the year the spouse is 64 (the
+    // spouse's age is a + AgeSp - Age); the highest int for no spouse's addition.
+    std::array<int, 2> additionAfter{};
 
     // Of the plan.
     int firstAge = 0;
     double pension12 = 0; // 12 × Pension
     double exemptionTotal = 0;
-    const DiscountPowers* discount = nullptr; // year n of the run is divided by (*discount)[n]
+    const AgeSchedule<double>* discount = nullptr; // DiscountByAge of the plan
 };
 
 YearlyTaxSetup PrepareYearlyTax(const Plan& plan);
@@ -80,12 +79,9 @@ inline std::int32_t TaxableIncome(double grossIncome, double deduction, double e
 namespace yearly_tax_detail {
 
 inline int YearDeduction(const YearlyTaxSetup& setup, int age) {
-    const auto over64 = [](int a) { return a > 64; };
-    int deduction = setup.stdDeduction + (over64(age) ? setup.age65Addition : 0);
-    if (setup.joint) {
-        deduction += over64(age + setup.spouseOlderBy) ? setup.age65Addition : 0;
-    }
-    return deduction;
+    const int additions =
+        (age > setup.additionAfter[0] ? 1 : 0) + (age > setup.additionAfter[1] ? 1 : 0);
+    return setup.stdDeduction + additions * setup.age65Addition;
 }
 
 // The part of the income in each bracket, and how many brackets can hold any: the tops ascend
@@ -157,17 +153,14 @@ inline std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<flo
     plan.TaxableSocSec[age] = taxableSocSec;
     plan.TaxableIncome[age] = taxableIncome;
 
-    std::array<float, 5> amount;
-    const std::size_t brackets = SplitIntoBrackets(setup, taxableIncome, amount);
-    plan.BracketAmount = amount;
-    const std::int32_t tax = BracketTax(setup, amount, brackets);
+    const std::size_t brackets = SplitIntoBrackets(setup, taxableIncome, plan.BracketAmount);
+    const std::int32_t tax = BracketTax(setup, plan.BracketAmount, brackets);
     plan.YearFedTax = tax;
 
     // No tax needs no discounting.
-    const auto years = static_cast<std::size_t>(age - setup.firstAge);
-    assert(years < setup.discount->size());
+    assert(age >= setup.firstAge);
     const float pw =
-        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / (*setup.discount)[years]));
+        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / (*setup.discount)[age]));
     plan.PWFedTax[age] = pw;
     plan.TotalFedTax = static_cast<float>(double(plan.TotalFedTax) + pw);
 }
