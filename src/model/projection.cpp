@@ -58,12 +58,21 @@ void Prepare(Plan& plan) {
         const float own = from >= start ? socSec : 0.0f;
         const float spouse = from >= startSp ? socSecSp : 0.0f;
         const double annual = 12.0 * (double(own) + spouse);
-        for (int a = from; a <= to; ++a) {
-            plan.SocSecByAge[a] = own;
-            plan.SocSecSpByAge[a] = spouse;
-            plan.AnnualSocSec[a] = annual;
-            plan.NonIRAWithdraw[a] = 0;
-            plan.IRAWithdraw[a] = 0;
+        if (from > to) {
+            return;
+        }
+        // Five separate schedules: telling the compiler so lets it write them four at a time.
+        float* __restrict ownAt = &plan.SocSecByAge[from];
+        float* __restrict spouseAt = &plan.SocSecSpByAge[from];
+        double* __restrict annualAt = &plan.AnnualSocSec[from];
+        float* __restrict nonIRAAt = &plan.NonIRAWithdraw[from];
+        float* __restrict iraAt = &plan.IRAWithdraw[from];
+        for (int i = 0; i <= to - from; ++i) {
+            ownAt[i] = own;
+            spouseAt[i] = spouse;
+            annualAt[i] = annual;
+            nonIRAAt[i] = 0;
+            iraAt[i] = 0;
         }
     };
     int from = plan.FirstAge;
@@ -148,9 +157,12 @@ Withdrawal RequiredWithdrawals(Plan& plan, float na, float ia, float need) {
     return w;
 }
 
-// The savings step of one year; false when the Non-IRA balance passes the limit. Each working
+// The savings step of one year, with the year's withdrawals worked out by
+// withdrawals(a, na, ia, need); false when the Non-IRA balance passes the limit. Each working
 // value is stored as soon as it is known (a stop leaves them so); later steps read the locals.
-[[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
+template <typename Withdrawals>
+[[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
+                                               Withdrawals withdrawals) {
     const float nonIRAInterest = ToFloat(RoundNearest(setup.growth * plan.NonIRABalance));
     const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
     plan.NonIRAInterest = nonIRAInterest;
@@ -168,9 +180,7 @@ Withdrawal RequiredWithdrawals(Plan& plan, float na, float ia, float need) {
     plan.OtherIncome = otherIncome;
     plan.BudgetNeed = need;
 
-    const Withdrawal w = a <= LastAdjustableAge
-                             ? EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need)
-                             : RequiredWithdrawals(plan, na, ia, need);
+    const Withdrawal w = withdrawals(a, na, ia, need);
     plan.NonIRAWithdraw[a] = w.nonIRA;
     plan.IRAWithdraw[a] = w.ira;
     // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
@@ -179,31 +189,57 @@ Withdrawal RequiredWithdrawals(Plan& plan, float na, float ia, float need) {
     return true;
 }
 
-template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
-    if (plan.FirstAge < AgeSchedule<float>::FirstAge) {
-        throw std::invalid_argument("a projection starts at age 60 or later");
-    }
-    Prepare(plan);
-    const SavingsSetup savings{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
-                               12.0 * plan.MonthlyBudget};
-    const YearlyTaxSetup tax = PrepareYearlyTax(plan);
-    for (int a = plan.FirstAge; a <= LastAge; ++a) {
+// What every year of a run shares, worked out once when the run starts.
+struct RunSetup {
+    SavingsSetup savings;
+    YearlyTaxSetup tax;
+};
+
+// The years of the ages from `from` to `to`: the savings step with the given withdrawals, the
+// yearly tax, then yearDone. False when the run stops in one of them.
+template <typename Withdrawals, typename YearDone>
+bool ProjectYears(Plan& plan, int from, int to, const RunSetup& setup, Withdrawals withdrawals,
+                  YearDone& yearDone) {
+    for (int a = from; a <= to; ++a) {
         try {
-            if (!SavingsStep(plan, a, savings)) {
-                return RunEnd::StoppedAtLimit;
+            if (!SavingsStep(plan, a, setup.savings, withdrawals)) {
+                return false;
             }
-            ComputeYearlyTax(plan, a, tax);
+            ComputeYearlyTax(plan, a, setup.tax);
         } catch (const AmountOutOfRange&) {
             // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
             // the stopping year keeps the withdrawals of the preparation, even when the year's
             // tax fails after the savings step has written them.
             plan.NonIRAWithdraw[a] = 0;
             plan.IRAWithdraw[a] = 0;
-            return RunEnd::StoppedAtLimit;
+            return false;
         }
         yearDone(a);
     }
-    return RunEnd::Completed;
+    return true;
+}
+
+template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
+    if (plan.FirstAge < AgeSchedule<float>::FirstAge) {
+        throw std::invalid_argument("a projection starts at age 60 or later");
+    }
+    Prepare(plan);
+    const RunSetup setup{{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
+                          12.0 * plan.MonthlyBudget},
+                         PrepareYearlyTax(plan)};
+    // The years that take the planned withdrawals, then those of the required ones.
+    const auto early = [&plan](int a, float na, float ia, float need) {
+        return EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need);
+    };
+    const auto required = [&plan](int, float na, float ia, float need) {
+        return RequiredWithdrawals(plan, na, ia, need);
+    };
+    const int first = plan.FirstAge;
+    const bool completed =
+        ProjectYears(plan, first, std::min(LastAdjustableAge, LastAge), setup, early, yearDone) &&
+        ProjectYears(plan, std::max(first, LastAdjustableAge + 1), LastAge, setup, required,
+                     yearDone);
+    return completed ? RunEnd::Completed : RunEnd::StoppedAtLimit;
 }
 
 } // namespace
