@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -18,16 +17,6 @@ public:
     const T& operator[](int age) const {
         assert(age >= FirstAge && age <= LastAge);
         return values_[static_cast<std::size_t>(age - FirstAge)];
-    }
-
-    // Sets the entries of the ages from `from` to `to`, both included; none when from > to.
-    void Fill(int from, int to, const T& value) {
-        if (from > to) {
-            return;
-        }
-        assert(from >= FirstAge && to <= LastAge);
-        std::fill(values_.begin() + (from - FirstAge), values_.begin() + (to - FirstAge + 1),
-                  value);
     }
 
     friend bool operator==(const AgeSchedule&, const AgeSchedule&) = default;

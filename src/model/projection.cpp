@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -31,7 +32,8 @@ double StartingDivisor(const Plan& plan) {
         return values;
     }();
     static const double single = double(Real48(16.0));
-    if (plan.FilingStatus != "MFJ") {
+    // Compared as a view: the sizes first, then the letters without a call.
+    if (std::string_view(plan.FilingStatus) != "MFJ") {
         return single;
     }
     const int index = std::clamp(plan.AgeSp - 55, 0, static_cast<int>(JointDivisor.size()) - 1);
@@ -45,7 +47,7 @@ std::int16_t ClampStartAge(std::int16_t age) {
 void Prepare(Plan& plan) {
     plan.StartSocSec = ClampStartAge(plan.StartSocSec);
     plan.StartSocSecSp = ClampStartAge(plan.StartSocSecSp);
-    if (plan.FilingStatus == "Single") {
+    if (std::string_view(plan.FilingStatus) == "Single") {
         plan.SocSecSp = 0;
     }
     const int start = plan.StartSocSec;

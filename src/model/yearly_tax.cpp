@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 const AgeSchedule<double>& DiscountByAge(double growthRate, int firstAge) {
     struct Kept {
@@ -50,10 +51,11 @@ YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
 
     const TaxTable* deductions = nullptr;
     bool joint = false;
-    if (plan.FilingStatus == "Single") {
+    // Compared as views: the sizes first, then the letters without a call.
+    if (std::string_view(plan.FilingStatus) == "Single") {
         deductions = &plan.SingleTable;
     }
-    if (plan.FilingStatus == "MFJ") {
+    if (std::string_view(plan.FilingStatus) == "MFJ") {
         deductions = &plan.MFJTable;
         joint = true;
     }
