@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -23,11 +24,21 @@ constexpr std::array<double, 20> JointDivisor = {
 // The divisor starts as the 6-byte real of its table value; from the nearest double of the
 // decimal some required withdrawals would round the other way.
 double StartingDivisor(const Plan& plan) {
-    if (plan.FilingStatus != "MFJ") {
-        return double(Real48(16.0));
+    // The stored values of the table, converted once.
+    static const std::array<double, JointDivisor.size()> stored = [] {
+        std::array<double, JointDivisor.size()> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = double(Real48(JointDivisor[i]));
+        }
+        return values;
+    }();
+    static const double single = double(Real48(16.0));
+    // Compared as a view: the sizes first, then the letters without a call.
+    if (std::string_view(plan.FilingStatus) != "MFJ") {
+        return single;
     }
     const int index = std::clamp(plan.AgeSp - 55, 0, static_cast<int>(JointDivisor.size()) - 1);
-    return double(Real48(JointDivisor[static_cast<std::size_t>(index)]));
+    return stored[static_cast<std::size_t>(index)];
 }
 
 std::int16_t ClampStartAge(std::int16_t age) {
@@ -37,29 +48,48 @@ std::int16_t ClampStartAge(std::int16_t age) {
 void Prepare(Plan& plan) {
     plan.StartSocSec = ClampStartAge(plan.StartSocSec);
     plan.StartSocSecSp = ClampStartAge(plan.StartSocSecSp);
-    if (plan.FilingStatus == "Single") {
+    if (std::string_view(plan.FilingStatus) == "Single") {
         plan.SocSecSp = 0;
     }
     const int start = plan.StartSocSec;
     const int startSp = plan.StartSocSecSp;
     const float socSec = plan.SocSec;
     const float socSecSp = plan.SocSecSp;
-    for (int a = plan.FirstAge; a <= LastAge; ++a) {
-        const float own = a >= start ? socSec : 0.0f;
-        const float spouse = a >= startSp ? socSecSp : 0.0f;
-        plan.SocSecByAge[a] = own;
-        plan.SocSecSpByAge[a] = spouse;
-        plan.AnnualSocSec[a] = 12.0 * (double(own) + spouse);
+    // Each age's benefits, and the withdrawals of 0 the years start from. The benefits change only
+    // where one of them starts, so the ages go in runs of equal values, one loop each.
+    const auto writeAges = [&](int from, int to) {
+        const float own = from >= start ? socSec : 0.0f;
+        const float spouse = from >= startSp ? socSecSp : 0.0f;
+        const double annual = 12.0 * (double(own) + spouse);
+        if (from > to) {
+            return;
+        }
+        // Five separate schedules: telling the compiler so lets it write them four at a time.
+        float* __restrict ownAt = &plan.SocSecByAge[from];
+        float* __restrict spouseAt = &plan.SocSecSpByAge[from];
+        double* __restrict annualAt = &plan.AnnualSocSec[from];
+        float* __restrict nonIRAAt = &plan.NonIRAWithdraw[from];
+        float* __restrict iraAt = &plan.IRAWithdraw[from];
+        for (int i = 0; i <= to - from; ++i) {
+            ownAt[i] = own;
+            spouseAt[i] = spouse;
+            annualAt[i] = annual;
+            nonIRAAt[i] = 0;
+            iraAt[i] = 0;
+        }
+    };
+    int from = plan.FirstAge;
+    for (const int change : {std::min(start, startSp), std::max(start, startSp)}) {
+        writeAges(from, std::min(change - 1, LastAge));
+        from = std::max(from, change);
     }
+    writeAges(from, LastAge);
+
     plan.MinDivisor = StartingDivisor(plan);
     plan.NonIRABalance = plan.NonIRA;
     plan.IRABalance = plan.IRA;
     plan.PrevTotalFedTax = plan.TotalFedTax;
     plan.TotalFedTax = 0;
-    for (int a = plan.FirstAge; a <= LastAge; ++a) {
-        plan.NonIRAWithdraw[a] = 0;
-        plan.IRAWithdraw[a] = 0;
-    }
 }
 
 float ToFloat(double value) {
@@ -74,7 +104,10 @@ struct SavingsSetup {
     double budget12;     // 12 × MonthlyBudget
 };
 
-// The year's two withdrawals, worked out in locals and stored by the caller.
+// The year's two withdrawals, worked out in locals and stored by the caller. All in single
+// precision: the sums and differences of two singles, worked in double and stored into single,
+// are the single sums and differences (a double's 53 bits are more than twice single's 24), and
+// comparing and taking the smaller of singles is exact in either.
 struct Withdrawal {
     float nonIRA = 0;
     float ira = 0;
@@ -82,24 +115,24 @@ struct Withdrawal {
 
 // Up to 70: other income first, then the Non-IRA savings, then the IRA; a planned withdrawal
 // makes the IRA give first and the Non-IRA savings give the rest or take the surplus.
-Withdrawal EarlyWithdrawals(float planned, double na, double ia, double need) {
+Withdrawal EarlyWithdrawals(float planned, float na, float ia, float need) {
     Withdrawal w;
     w.ira = planned > 0 ? planned : 0.0f;
-    w.nonIRA = ToFloat(need - w.ira);
+    w.nonIRA = need - w.ira;
     if (w.nonIRA > na) {
-        w.nonIRA = ToFloat(na);
-        w.ira = ToFloat(need - na);
+        w.nonIRA = na;
+        w.ira = need - na;
     }
     if (w.ira > ia) {
-        w.ira = ToFloat(ia);
-        w.nonIRA = ToFloat(std::min(need - ia, na));
+        w.ira = ia;
+        w.nonIRA = std::min(need - ia, na);
     }
     return w;
 }
 
 // From 71: the required withdrawal, more from the IRA when the Non-IRA savings are empty, and the
 // required amount beyond the need deposited into the Non-IRA savings.
-Withdrawal RequiredWithdrawals(Plan& plan, double na, double ia, double need) {
+Withdrawal RequiredWithdrawals(Plan& plan, float na, float ia, float need) {
     const double required = RoundNearest(ia / plan.MinDivisor);
     plan.RequiredWithdrawal = required;
     plan.MinDivisor -= 1.0;
@@ -107,29 +140,32 @@ Withdrawal RequiredWithdrawals(Plan& plan, double na, double ia, double need) {
         plan.MinDivisor = 1.0;
     }
     Withdrawal w; // the Non-IRA withdrawal stays at the 0 of the preparation unless set below
-    w.ira = ToFloat(std::min(required, ia));
+    w.ira = ToFloat(std::min(required, double(ia)));
     if (w.ira < need) {
         if (na > 0) {
-            w.nonIRA = ToFloat(need - w.ira);
+            w.nonIRA = need - w.ira;
             if (w.nonIRA > na) {
-                w.nonIRA = ToFloat(na);
-                w.ira = ToFloat(need - na);
+                w.nonIRA = na;
+                w.ira = need - na;
             }
         } else {
-            w.ira = ToFloat(need);
+            w.ira = need;
         }
         if (w.ira > ia) {
-            w.ira = ToFloat(ia);
+            w.ira = ia;
         }
     } else {
-        w.nonIRA = ToFloat(need - w.ira);
+        w.nonIRA = need - w.ira;
     }
     return w;
 }
 
-// The savings step of one year; false when the Non-IRA balance passes the limit. Each working
+// The savings step of one year, with the year's withdrawals worked out by
+// withdrawals(a, na, ia, need); false when the Non-IRA balance passes the limit. Each working
 // value is stored as soon as it is known (a stop leaves them so); later steps read the locals.
-bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
+template <typename Withdrawals>
+[[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
+                                               Withdrawals withdrawals) {
     const float nonIRAInterest = ToFloat(RoundNearest(setup.growth * plan.NonIRABalance));
     const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
     plan.NonIRAInterest = nonIRAInterest;
@@ -147,13 +183,42 @@ bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
     plan.OtherIncome = otherIncome;
     plan.BudgetNeed = need;
 
-    const Withdrawal w = a <= LastAdjustableAge
-                             ? EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need)
-                             : RequiredWithdrawals(plan, na, ia, need);
+    const Withdrawal w = withdrawals(a, na, ia, need);
     plan.NonIRAWithdraw[a] = w.nonIRA;
     plan.IRAWithdraw[a] = w.ira;
-    plan.NonIRABalance = ToFloat(std::max(double(na) - w.nonIRA, 0.0));
-    plan.IRABalance = ToFloat(std::max(double(ia) - w.ira, 0.0));
+    // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
+    plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
+    plan.IRABalance = std::max(ia - w.ira, 0.0f);
+    return true;
+}
+
+// What every year of a run shares, worked out once when the run starts.
+struct RunSetup {
+    SavingsSetup savings;
+    YearlyTaxSetup tax;
+};
+
+// The years of the ages from `from` to `to`: the savings step with the given withdrawals, the
+// yearly tax, then yearDone. False when the run stops in one of them.
+template <typename Withdrawals, typename YearDone>
+bool ProjectYears(Plan& plan, int from, int to, const RunSetup& setup, Withdrawals withdrawals,
+                  YearDone& yearDone) {
+    for (int a = from; a <= to; ++a) {
+        try {
+            if (!SavingsStep(plan, a, setup.savings, withdrawals)) {
+                return false;
+            }
+            ComputeYearlyTax(plan, a, setup.tax);
+        } catch (const AmountOutOfRange&) {
+            // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
+            // the stopping year keeps the withdrawals of the preparation, even when the year's
+            // tax fails after the savings step has written them.
+            plan.NonIRAWithdraw[a] = 0;
+            plan.IRAWithdraw[a] = 0;
+            return false;
+        }
+        yearDone(a);
+    }
     return true;
 }
 
@@ -162,26 +227,22 @@ template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
         throw std::invalid_argument("a projection starts at age 60 or later");
     }
     Prepare(plan);
-    const SavingsSetup savings{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
-                               12.0 * plan.MonthlyBudget};
-    const YearlyTaxSetup tax = PrepareYearlyTax(plan);
-    for (int a = plan.FirstAge; a <= LastAge; ++a) {
-        try {
-            if (!SavingsStep(plan, a, savings)) {
-                return RunEnd::StoppedAtLimit;
-            }
-            ComputeYearlyTax(plan, a, tax);
-        } catch (const AmountOutOfRange&) {
-            // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
-            // the stopping year keeps the withdrawals of the preparation, even when the year's
-            // tax fails after the savings step has written them.
-            plan.NonIRAWithdraw[a] = 0;
-            plan.IRAWithdraw[a] = 0;
-            return RunEnd::StoppedAtLimit;
-        }
-        yearDone(a);
-    }
-    return RunEnd::Completed;
+    const RunSetup setup{{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
+                          12.0 * plan.MonthlyBudget},
+                         PrepareYearlyTax(plan)};
+    // The years that take the planned withdrawals, then those of the required ones.
+    const auto early = [&plan](int a, float na, float ia, float need) {
+        return EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need);
+    };
+    const auto required = [&plan](int, float na, float ia, float need) {
+        return RequiredWithdrawals(plan, na, ia, need);
+    };
+    const int first = plan.FirstAge;
+    const bool completed =
+        ProjectYears(plan, first, std::min(LastAdjustableAge, LastAge), setup, early, yearDone) &&
+        ProjectYears(plan, std::max(first, LastAdjustableAge + 1), LastAge, setup, required,
+                     yearDone);
+    return completed ? RunEnd::Completed : RunEnd::StoppedAtLimit;
 }
 
 } // namespace
