@@ -82,6 +82,14 @@ std::string TForm::Caption() const {
     return windowTitle().toStdString();
 }
 
+void TForm::SetAccessibleDescription(const std::string& description) {
+    setAccessibleDescription(QString::fromStdString(description));
+}
+
+std::string TForm::AccessibleDescription() const {
+    return accessibleDescription().toStdString();
+}
+
 QPoint PlaceInside(const QRect& frame, const QRect& available) {
     const int left =
         std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));

@@ -55,6 +55,10 @@ public:
     std::string Name() const;
     std::string Caption() const;
 
+    // What a screen reader tells of the window besides its caption; a change is announced.
+    void SetAccessibleDescription(const std::string& description);
+    std::string AccessibleDescription() const;
+
     // The designed outer rectangle; the window is moved into the screen's available area when
     // it would not lie inside it there.
     int Left() const { return left_; }

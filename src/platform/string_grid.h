@@ -70,6 +70,9 @@ public:
     QTableWidget* Table() const;
 
     std::function<void()> OnClick;
+    // The name a screen reader gives the data cell at (col, row), asked when it reads the cell
+    // (its text alone when not set or empty).
+    std::function<std::string(int col, int row)> CellAccessibleName;
 
 private:
     class GridTable;
