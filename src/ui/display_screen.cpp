@@ -49,7 +49,7 @@ constexpr ControlRow kControls[] = {
     {"btnDown100",        "Down",                         296, 296,  57,  25, Bold(16), "Lower the IRA withdrawal by $100"},
     {"btnInputData",      "Input New Data",               440, 296, 121,  33, Bold(16)},
     {"btnExit",           "&Exit",                        568, 296,  49,  33, Bold(16)},
-    {"memoDisplay",       "",                               1,  36, 625, 295, Bold(16)},
+    {"memoDisplay",       "",                               1,  36, 625, 295, Bold(16), "Help"},
 };
 
 constexpr MenuRow<TDisplayScreen> kMenu[] = {
@@ -69,6 +69,7 @@ constexpr MenuRow<TDisplayScreen> kMenu[] = {
     {MenuAction::DropDown,  "mnuPlan",             "&Plan"},
     {MenuAction::Command,   "mnuFindMinimum",      "&Find Minimum",                        "mnuPlan",        "", &TDisplayScreen::mnuFindMinimumClick},
     {MenuAction::Command,   "mnuClearEarly",       "&Clear Early Withdrawals",             "mnuPlan",        "", &TDisplayScreen::mnuClearEarlyClick},
+    {MenuAction::Command,   "mnuChangeBudget",     "Change Monthly &Budget...",            "mnuPlan",        "", &TDisplayScreen::mnuChangeBudgetClick},
     {MenuAction::Separator, "",                    "",                                     "mnuPlan"},
     {MenuAction::Command,   "mnuUndo",             "&Undo",                                "mnuPlan",        "", &TDisplayScreen::mnuUndoClick, "Ctrl+Z"},
     {MenuAction::Command,   "mnuRedo",             "&Redo",                                "mnuPlan",        "", &TDisplayScreen::mnuRedoClick, "Ctrl+Y; Ctrl+Shift+Z"},
@@ -85,6 +86,34 @@ constexpr const char* NoEarlyYearMessage =
     "No IRA withdrawal before age 71 can be changed in this table.";
 constexpr const char* NothingFoundMessage =
     "Find Minimum changed nothing: the plan's run stops at the program limits.";
+
+// What a screen reader says of the arrow beside the total (its captions are drawn, not words).
+std::string ArrowName(const std::string& caption) {
+    if (caption == "/\\") {
+        return "Total went up";
+    }
+    if (caption == "\\/") {
+        return "Total went down";
+    }
+    if (caption == "=") {
+        return "Total unchanged";
+    }
+    return "Total not compared yet";
+}
+
+// Why the four buttons do nothing when the table starts after the last year a person may plan,
+// in the ages of this plan.
+std::string NoAdjustableYearMessage(const Plan& plan) {
+    const std::string firstRequired = IntToStr(LastAdjustableAge(plan) + 1);
+    std::string text = "No year before age " + firstRequired + " is in this table: ";
+    if (plan.FirstAge > plan.Age) {
+        // The retirement age sets the start; the current age would allow earlier years.
+        return text + "it starts at the retirement age, " + IntToStr(plan.FirstAge) +
+               ". Enter an earlier retirement age on the Data Input screen.";
+    }
+    return text + "the taxpayer is " + IntToStr(plan.Age) +
+           ". Enter a later birth year on the Data Input screen.";
+}
 
 std::string WholeDollars(float total) {
     return IntToStr(RoundNearest(total));
@@ -147,6 +176,14 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
         edit->SetTabStop(false);
     }
     editMonthlyBudget.OnDblClick = [this] { editMonthlyBudgetDblClick(); };
+    // The keyboard's way into the budget box, beside the Plan menu's item.
+    editMonthlyBudget.OnOpenKey = [this] { editMonthlyBudgetDblClick(); };
+
+    // A cell is read with its age and column, not as a bare number.
+    grdDisplay.CellAccessibleName = [this](int col, int row) {
+        return ResultsCellName(grdDisplay, col, row);
+    };
+    lbltotalUpDown.SetAccessibleName(ArrowName(""));
 
     // The substitute face runs a little wider than the designed one; a caption that would be
     // cut gets the width it needs, from its designed left edge.
@@ -177,6 +214,9 @@ void TDisplayScreen::FormActivate() {
     SetUpResultsGrid(grdDisplay);
 
     ActivateResults(plan_);
+    if (HasAdjustableYear(plan_)) {
+        toldNoAdjustableYear_.reset();
+    }
 
     // The moves below need the rows of the new first age.
     grdDisplay.SetRowCount(ResultsRowCount(plan_));
@@ -208,6 +248,7 @@ void TDisplayScreen::grdDisplayClick() {
 void TDisplayScreen::RaisePlan(float step) {
     const int age = AdjustableAge();
     if (age < 0) {
+        ExplainNoAdjustableYear();
         return;
     }
     RaisePlannedWithdrawal(plan_, age, step);
@@ -217,10 +258,20 @@ void TDisplayScreen::RaisePlan(float step) {
 void TDisplayScreen::LowerPlan(float step) {
     const int age = AdjustableAge();
     if (age < 0) {
+        ExplainNoAdjustableYear();
         return;
     }
     LowerPlannedWithdrawal(plan_, age, step);
     UpdateDisplayScreen();
+}
+
+void TDisplayScreen::ExplainNoAdjustableYear() {
+    // Once for each first age that leaves no year to plan; a press after that stays silent.
+    if (HasAdjustableYear(plan_) || toldNoAdjustableYear_ == plan_.FirstAge) {
+        return;
+    }
+    toldNoAdjustableYear_ = plan_.FirstAge;
+    App().ShowMessage(NoAdjustableYearMessage(plan_));
 }
 
 void TDisplayScreen::btn1000UpClick() {
@@ -241,6 +292,10 @@ void TDisplayScreen::btnDown100Click() {
 
 void TDisplayScreen::editMonthlyBudgetDblClick() {
     ChangePlan([this] { AskBudget(); });
+}
+
+void TDisplayScreen::mnuChangeBudgetClick() {
+    editMonthlyBudgetDblClick();
 }
 
 void TDisplayScreen::AskBudget() {
@@ -375,6 +430,11 @@ bool TDisplayScreen::ShowRun() {
     editTotalFedTax.SetText(FormatAmount(plan_.TotalFedTax));
     if (const auto caption = ArrowCaption(plan_.PrevTotalFedTax, plan_.TotalFedTax)) {
         lbltotalUpDown.SetCaption(*caption);
+        lbltotalUpDown.SetAccessibleName(ArrowName(*caption));
     }
+    // The total's box is no tab stop: the window's description carries it to a screen reader,
+    // which announces the change.
+    SetAccessibleDescription("Total Federal Tax " + editTotalFedTax.Text() + ". " +
+                             lbltotalUpDown.AccessibleName() + ".");
     return true;
 }
