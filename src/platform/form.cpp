@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QWindow>
 
 #include "platform/application.h"
@@ -40,8 +42,33 @@ void TForm::Show() {
         geometryFixed_ = true;
     }
     raise();
+    if (toolWindow_) {
+        return;
+    }
     activateWindow();
     app_.Activate(*this);
+}
+
+void TForm::SetToolWindow(bool tool) {
+    toolWindow_ = tool;
+    setAttribute(Qt::WA_ShowWithoutActivating, tool);
+}
+
+int TForm::ClientWidth() const {
+    return client_->width();
+}
+
+int TForm::ClientHeight() const {
+    return client_->height();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The central widget has its new size once the main window's layout has run.
+    if (QLayout* frame = layout()) {
+        frame->activate();
+    }
+    app_.Guard([this] { FormResize(); });
 }
 
 void TForm::Hide() {
