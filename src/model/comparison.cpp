@@ -3,14 +3,21 @@
 #include "model/find_minimum.h"
 #include "model/plan_copy.h"
 
-const RunFigures& ComparisonRun::Run(const Plan& plan) {
+namespace {
+
+void RecordRun(Plan& plan, RunFigures& figures) {
+    BeginFigures(figures, plan);
+    const RunEnd end = RunProjection(plan, [&](int age) { RecordYear(figures, plan, age); });
+    EndFigures(figures, plan, end);
+}
+
+} // namespace
+
+void ComparisonRun::Run(const Plan& plan) {
     CopyPlanInputs(plan, scratch_);
+    RecordRun(scratch_, shown_);
     ClearEarlyWithdrawals(scratch_);
-    BeginFigures(figures_, scratch_);
-    const RunEnd end =
-        RunProjection(scratch_, [this](int age) { RecordYear(figures_, scratch_, age); });
-    EndFigures(figures_, scratch_, end);
-    return figures_;
+    RecordRun(scratch_, without_);
 }
 
 std::optional<TaxDifference> CompareTotals(const RunFigures& shown, const RunFigures& without) {

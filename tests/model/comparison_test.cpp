@@ -163,9 +163,8 @@ TEST_P(ComparisonCase, EqualsThePlanRunWithoutEarlyWithdrawalsAndLeavesThePlan) 
     SetUpPlan(plan, c);
     // The person's plan has been run twice, so both totals and the arrow have values.
     RunProjection(plan);
-    const RunEnd end = RunProjection(plan);
-    ASSERT_EQ(end, c.end);
     const Projection before = Project(plan);
+    ASSERT_EQ(before.end, c.end);
     const float total = plan.TotalFedTax;
     const float prev = plan.PrevTotalFedTax;
     const auto planned = plan.PlannedIRAWithdraw;
@@ -180,7 +179,20 @@ TEST_P(ComparisonCase, EqualsThePlanRunWithoutEarlyWithdrawalsAndLeavesThePlan) 
     other.PlannedIRAWithdraw[66] = 40000;
     other.PlannedIRAWithdraw[75] = 1;
     comparison.Run(other);
-    const RunFigures& got = comparison.Run(plan);
+    comparison.Run(plan);
+    const RunFigures& got = comparison.Without();
+
+    // The plan as it is gives what its own run gave, year by year.
+    EXPECT_EQ(comparison.Shown().End, before.end);
+    EXPECT_EQ(comparison.Shown().YearsDone, static_cast<int>(before.rows.size()));
+    EXPECT_EQ(comparison.Shown().TotalFedTax, total);
+    for (const auto& [age, row] : before.rows) {
+        SCOPED_TRACE(age);
+        EXPECT_EQ(comparison.Shown().Years[age].TaxableIncome, row.taxableIncome);
+        EXPECT_EQ(comparison.Shown().Years[age].PWFedTax, row.pwFedTax);
+        EXPECT_EQ(comparison.Shown().Years[age].NonIRABalance, row.nonIRABalance);
+        EXPECT_EQ(comparison.Shown().Years[age].IRABalance, row.iraBalance);
+    }
 
     const RunFigures want = Expected(c);
     EXPECT_EQ(got.End, c.end);
@@ -218,12 +230,10 @@ TEST(ComparisonRun, TotalIsTheAllZeroPlanThatFindMinimumTries) {
     RunProjection(plan);
 
     ComparisonRun comparison;
-    const RunFigures& without = comparison.Run(plan);
+    comparison.Run(plan);
+    const RunFigures& without = comparison.Without();
+    const RunFigures& shown = comparison.Shown();
     EXPECT_EQ(without.TotalFedTax, *search.ZeroTotal);
-
-    RunFigures shown;
-    BeginFigures(shown, plan);
-    EndFigures(shown, plan, RunProjection(plan, [&](int a) { RecordYear(shown, plan, a); }));
     EXPECT_EQ(shown.TotalFedTax, *search.FoundTotal);
     EXPECT_EQ(shown.YearsDone, 46);
     const auto difference = CompareTotals(shown, without);
