@@ -152,19 +152,15 @@ public:
     void Build(const ChartData& next, std::size_t levelCount) {
         Clear();
         // Shading first, so that it lies behind everything else.
-        for (const ChartSpan& span : next.Shaded) {
+        for (std::size_t k = 0; k < next.Shaded.size(); ++k) {
             auto* upper = new QLineSeries();
             auto* lower = new QLineSeries();
             auto* area = new QAreaSeries(upper, lower);
             upper->setParent(area);
             lower->setParent(area);
-            area->setName(QString::fromStdString(span.Label));
             area->setColor(QColor(255, 200, 80, 70));
             area->setBorderColor(Qt::transparent);
             Attach(area);
-            if (span.Label.empty()) {
-                HideFromLegend(chart, area);
-            }
             spans.push_back(SpanItem{area, upper, lower});
         }
         int nextColor = 0;
@@ -193,8 +189,8 @@ public:
                     pen.setStyle(Qt::DashLine);
                 }
                 item.line->setPen(pen);
-                item.line->setPointsVisible(true);
-                item.line->setMarkerSize(5);
+                // Markers would hide whether a line is dashed; hovering finds the points anyway.
+                item.line->setPointsVisible(false);
                 QLineSeries* line = item.line;
                 QObject::connect(line, &QLineSeries::hovered, line,
                                  [this, i](const QPointF& point, bool on) {
@@ -311,6 +307,11 @@ public:
             }
             spans[k].upper->replace({QPointF(x0, yMax), QPointF(x1, yMax)});
             spans[k].lower->replace({QPointF(x0, yMin), QPointF(x1, yMin)});
+            spans[k].area->setName(QString::fromStdString(span.Label));
+            // The legend names only what is drawn.
+            for (QLegendMarker* marker : chart->legend()->markers(spans[k].area)) {
+                marker->setVisible(!span.Label.empty() && from <= to);
+            }
         }
 
         xAxis->setRange(left, right);

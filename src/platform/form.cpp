@@ -76,6 +76,7 @@ void TForm::Hide() {
         return;
     }
     setVisible(false);
+    FormHide();
     app_.FormHidden(*this);
 }
 
@@ -90,8 +91,14 @@ void TForm::closeEvent(QCloseEvent* event) {
         return;
     }
     // Qt hides the window after this returns; hide now so the next form can be activated.
+    const bool wasVisible = isVisible();
     setVisible(false);
-    app_.Guard([this] { app_.FormHidden(*this); });
+    app_.Guard([this, wasVisible] {
+        if (wasVisible) {
+            FormHide();
+        }
+        app_.FormHidden(*this);
+    });
 }
 
 bool TForm::IsActive() const {

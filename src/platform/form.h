@@ -37,6 +37,8 @@ public:
     virtual void FormActivate() {}
     // Runs after every change of the client area's size, the first layout included.
     virtual void FormResize() {}
+    // Runs each time the visible form is hidden: by Hide, or closed through its frame.
+    virtual void FormHide() {}
 
     // Makes the form visible, brings it to the front and activates it (FormActivate runs when
     // the active form changes).

@@ -19,6 +19,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/conversions.h"
 #include "ui/data_input.h"
+#include "ui/plan_chart.h"
 #include "ui/results_grid.h"
 #include "ui/screens.h"
 #include "ui/title_page.h"
@@ -136,6 +137,7 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
       plan_(plan), screens_(screens) {
     grdDisplay.SetAccessibleName("Results Table");
     grdDisplay.OnClick = [this] { grdDisplayClick(); };
+    grdDisplay.OnCopy = [this] { grdDisplayCopy(); };
 
     // Two buttons are captioned "Up" and two "Down": say what each one does.
     btn1000Up.SetAccessibleName("Raise the IRA withdrawal by $1000");
@@ -194,6 +196,10 @@ void TDisplayScreen::BuildMenu() {
     MainMenu1.AddCommand(
         "mnuAboutFindMinimum", "&About Find Minimum", [this] { mnuAboutFindMinimumClick(); },
         "mnuPlan");
+    MainMenu1.AddCommand(
+        "mnuShowChart", "Show C&hart", [this] { mnuShowChartClick(); }, "mnuPlan");
+    MainMenu1.AddCommand(
+        "mnuCopyTable", "Copy &Table", [this] { mnuCopyTableClick(); }, "mnuPlan");
     MainMenu1.AddCommand("mnuCloseHelp", "&Close Help", [this] { CloseHelp(memoDisplay); });
 }
 
@@ -373,6 +379,10 @@ bool TDisplayScreen::ShowRun() {
     }
     const RunEnd end =
         RunProjection(plan_, [this](int age) { WriteResultsRow(grdDisplay, plan_, age); });
+    // Before the limit message, so the chart never shows stale years behind it.
+    if (chart_ != nullptr && chart_->IsShown()) {
+        chart_->ShowPlan();
+    }
     if (end == RunEnd::StoppedAtLimit) {
         App().ShowMessage(LimitMessage);
         return false;
@@ -384,4 +394,41 @@ bool TDisplayScreen::ShowRun() {
         lbltotalUpDown.SetCaption(*caption);
     }
     return true;
+}
+
+void TDisplayScreen::mnuShowChartClick() {
+    if (chart_ == nullptr) {
+        chart_ = &App().CreateForm<TPlanChart>(plan_);
+    }
+    // Drawn before it shows, from the plan the table shows now.
+    chart_->ShowPlan();
+    chart_->Show();
+}
+
+void TDisplayScreen::FormHide() {
+    if (chart_ != nullptr) {
+        chart_->Hide();
+    }
+}
+
+void TDisplayScreen::mnuCopyTableClick() {
+    grdDisplay.CopyToClipboard({FilledColumns.begin(), FilledColumns.end()}, 0,
+                               grdDisplay.RowCount() - 1);
+}
+
+void TDisplayScreen::grdDisplayCopy() {
+    const std::vector<GridRange> selection = grdDisplay.Selection();
+    if (selection.empty()) {
+        return;
+    }
+    const GridRange& range = selection.front();
+    std::vector<int> columns;
+    for (int col : FilledColumns) {
+        if (col >= range.Left && col <= range.Right) {
+            columns.push_back(col);
+        }
+    }
+    if (!columns.empty()) {
+        grdDisplay.CopyToClipboard(columns, range.Top, range.Bottom);
+    }
 }

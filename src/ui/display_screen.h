@@ -9,6 +9,7 @@
 
 struct Plan;
 struct Screens;
+class TPlanChart;
 
 // The Results Table screen: the year-by-year grid, the four buttons that raise or lower the IRA
 // withdrawal of one year up to age 70, the budget box and the Total Federal Tax with its arrow.
@@ -32,6 +33,14 @@ public:
     void mnuFindMinimumClick();
     void mnuClearEarlyClick();
     void mnuAboutFindMinimumClick();
+    // The chart of the plan beside the table, and copying the table for a spreadsheet.
+    void mnuShowChartClick();
+    void mnuCopyTableClick();
+    void grdDisplayCopy();
+    // Closes the chart with the screen.
+    void FormHide() override;
+    // The chart window once it has been opened (it then follows every run while shown).
+    TPlanChart* PlanChart() const { return chart_; }
 
     // Reruns the projection from the Plan and writes the grid, the three boxes and the arrow; on
     // a stop at the balance limit shows the limit message and leaves the boxes as they were.
@@ -75,4 +84,5 @@ private:
     Plan& plan_;
     const Screens& screens_;
     bool activatedBefore_ = false;
+    TPlanChart* chart_ = nullptr;
 };

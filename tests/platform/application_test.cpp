@@ -213,7 +213,9 @@ public:
         SetToolWindow(true);
     }
     void FormResize() override { sizes.emplace_back(ClientWidth(), ClientHeight()); }
+    void FormHide() override { ++hides; }
     std::vector<std::pair<int, int>> sizes;
+    int hides = 0;
 };
 
 TEST_F(ApplicationFixture, AToolWindowNeverTakesActivation) {
@@ -242,6 +244,15 @@ TEST_F(ApplicationFixture, AToolWindowNeverTakesActivation) {
     EXPECT_FALSE(tool.isVisible());
     EXPECT_TRUE(input.IsActive());
     EXPECT_EQ(tool.activations, 0);
+
+    // FormHide runs once for each hiding of a visible form, by the program or the frame.
+    EXPECT_EQ(tool.hides, 1);
+    tool.Close();
+    tool.Hide();
+    EXPECT_EQ(tool.hides, 1);
+    tool.Show();
+    tool.Hide();
+    EXPECT_EQ(tool.hides, 2);
 }
 
 TEST_F(ApplicationFixture, FormResizeFollowsTheClientArea) {
