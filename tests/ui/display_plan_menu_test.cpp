@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsThreeCommands) {
+TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsCommands) {
     Open();
     const QList<QAction*> bar = screen.MainMenu1.Bar()->actions();
     ASSERT_GE(bar.size(), 2);
@@ -73,6 +73,8 @@ TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsThreeCommands) {
                          {"mnuFindMinimum", "&Find Minimum"},
                          {"mnuClearEarly", "&Clear Early Withdrawals"},
                          {"mnuAboutFindMinimum", "&About Find Minimum"},
+                         {"mnuShowChart", "Show C&hart"},
+                         {"mnuCopyTable", "Copy &Table"},
                      }));
 }
 
