@@ -85,9 +85,9 @@ public:
 
     TChart& owner;
     QStackedWidget* stack;
-    QChartView* view;
-    QLabel* notice;
     QChart* chart;
+    QChartView* view; // owns chart
+    QLabel* notice;
     QCategoryAxis* xAxis;
     QCategoryAxis* yAxis;
     QBarSeries* bars = nullptr;
@@ -100,9 +100,10 @@ public:
     std::string lastHover;
 
     Impl(TChart& chartControl, QStackedWidget* widget)
-        : owner(chartControl), stack(widget), view(new QChartView(widget)),
-          notice(new QLabel(widget)), chart(new QChart()), xAxis(new QCategoryAxis(chart)),
-          yAxis(new QCategoryAxis(chart)) {
+        // A view made without a chart makes one of its own, which setChart would leave behind.
+        : owner(chartControl), stack(widget), chart(new QChart()),
+          view(new QChartView(chart, widget)), notice(new QLabel(widget)),
+          xAxis(new QCategoryAxis(chart)), yAxis(new QCategoryAxis(chart)) {
         chart->setAnimationOptions(QChart::NoAnimation);
         chart->legend()->setAlignment(Qt::AlignBottom);
         chart->addAxis(xAxis, Qt::AlignBottom);
@@ -110,7 +111,6 @@ public:
         xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         yAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         xAxis->setGridLineVisible(false);
-        view->setChart(chart); // the view owns the chart
         view->setRenderHint(QPainter::Antialiasing);
         view->setObjectName(QStringLiteral("chartView"));
         notice->setObjectName(QStringLiteral("chartNotice"));

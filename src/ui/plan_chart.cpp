@@ -1,7 +1,6 @@
 #include "ui/plan_chart.h"
 
-#include <array>
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
