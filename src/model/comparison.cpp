@@ -1,7 +1,7 @@
 #include "model/comparison.h"
 
-#include "model/find_minimum.h"
 #include "model/plan_copy.h"
+#include "model/search/find_minimum.h"
 
 namespace {
 

@@ -28,11 +28,9 @@ public:
     void editMonthlyBudgetDblClick();
     void btnInputDataClick();
     void btnExitClick();
-    // The Plan menu: the program's own search for the lowest total, clearing the early plans,
-    // and the topic that tells about both.
+    // The Plan menu: the program's own search for the lowest total and clearing the early plans.
     void mnuFindMinimumClick();
     void mnuClearEarlyClick();
-    void mnuAboutFindMinimumClick();
     // The chart of the plan beside the table, and copying the table for a spreadsheet.
     void mnuShowChartClick();
     void mnuCopyTableClick();
@@ -68,7 +66,6 @@ public:
     TMemo memoDisplay;
 
 private:
-    void BuildMenu();
     // The row of age 70, or the first data row when FirstAge is above 70 and no year is
     // adjustable.
     int LastAdjustableRow() const;

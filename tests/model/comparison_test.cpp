@@ -1,8 +1,8 @@
 #include "model/arrow.h"
 #include "model/comparison.h"
-#include "model/find_minimum.h"
 #include "model/plan_copy.h"
 #include "model/projection.h"
+#include "model/search/find_minimum.h"
 
 #include "model_test_support.h"
 

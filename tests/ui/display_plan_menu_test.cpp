@@ -73,6 +73,7 @@ TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsCommands) {
                          {"mnuFindMinimum", "&Find Minimum"},
                          {"mnuClearEarly", "&Clear Early Withdrawals"},
                          {"mnuAboutFindMinimum", "&About Find Minimum"},
+                         {"", ""},
                          {"mnuShowChart", "Show C&hart"},
                          {"mnuCopyTable", "Copy &Table"},
                      }));

@@ -8,10 +8,11 @@
 
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "display_support.h"
-#include "model/find_minimum.h"
 #include "model/plan_copy.h"
+#include "model/search/find_minimum.h"
 #include "platform/chart.h"
 #include "ui/plan_chart.h"
 #include "ui/results_grid.h"
@@ -23,6 +24,16 @@ constexpr int TaxableIncomeColumn = 14;
 constexpr int PWFedTaxColumn = 15;
 constexpr int NonIRABalanceColumn = 8;
 constexpr int IRABalanceColumn = 12;
+
+// A cell's text read as a spreadsheet reads it; throws unless the whole text is one number.
+double Number(const std::string& text) {
+    std::size_t used = 0;
+    const double value = std::stod(text, &used);
+    if (used != text.size()) {
+        throw std::invalid_argument("not a plain number: " + text);
+    }
+    return value;
+}
 
 class PlanChartTest : public ScreenTest {
 protected:
@@ -106,17 +117,17 @@ protected:
             EXPECT_TRUE(spans.empty());
         }
 
-        const std::string total = ThousandsText(StrToFloat(screen.editTotalFedTax.Text()));
-        const double saving = double(*zero.Total == "" ? 0 : StrToFloat(*zero.Total)) -
-                              StrToFloat(screen.editTotalFedTax.Text());
+        const std::string total = ThousandsText(Number(screen.editTotalFedTax.Text()));
+        const double saving = double(*zero.Total == "" ? 0 : Number(*zero.Total)) -
+                              Number(screen.editTotalFedTax.Text());
         const std::string word = saving >= 0 ? ", saves $" : ", costs $";
         EXPECT_EQ(chart.chartTax.SeriesName(0),
                   "This plan: $" + total + word + ThousandsText(std::fabs(saving)));
         EXPECT_EQ(chart.chartTax.SeriesName(1),
-                  "Without early withdrawals: $" + ThousandsText(StrToFloat(*zero.Total)));
+                  "Without early withdrawals: $" + ThousandsText(Number(*zero.Total)));
         const std::string words =
             "Total Federal Tax of this plan: " + total +
-            " dollars. Without early IRA withdrawals: " + ThousandsText(StrToFloat(*zero.Total)) +
+            " dollars. Without early IRA withdrawals: " + ThousandsText(Number(*zero.Total)) +
             " dollars. This plan " + (saving >= 0 ? "saves " : "costs ") +
             ThousandsText(std::fabs(saving)) + " dollars.";
         for (const TChart* view : {&chart.chartIncome, &chart.chartTax, &chart.chartBalances}) {
@@ -287,7 +298,7 @@ TEST_F(PlanChartTest, CopyTableGivesBothHeaderLinesAndEveryYearAsNumbers) {
         ASSERT_EQ(fields.size(), FilledColumns.size()) << lines[i];
         for (std::size_t k = 0; k < fields.size(); ++k) {
             EXPECT_EQ(fields[k], grid.Cell(FilledColumns[k], static_cast<int>(i)));
-            EXPECT_NO_THROW(StrToFloat(fields[k])) << "a plain number: " << fields[k];
+            EXPECT_NO_THROW(Number(fields[k])) << "a plain number: " << fields[k];
             EXPECT_EQ(fields[k].find_first_of(", $"), std::string::npos) << fields[k];
         }
     }
