@@ -1,6 +1,7 @@
 #include "model/plan_figures.h"
 
 #include "model/plan.h"
+#include "model/results_row.h"
 
 #include <cmath>
 
@@ -12,8 +13,11 @@ void BeginFigures(RunFigures& figures, const Plan& plan) {
 }
 
 void RecordYear(RunFigures& figures, const Plan& plan, int age) {
-    figures.Years[age] = YearFigures{plan.TaxableIncome[age], plan.PWFedTax[age],
-                                     plan.NonIRABalance, plan.IRABalance};
+    // The numbers of the grid's own row, held as the Plan holds them.
+    const ResultsRow row = ReadResultsRow(plan, age);
+    figures.Years[age] =
+        YearFigures{static_cast<float>(row.TaxableIncome), static_cast<float>(row.PWFedTax),
+                    static_cast<float>(row.NonIRABalance), static_cast<float>(row.IRABalance)};
     figures.YearsDone = age - figures.FirstAge + 1;
 }
 

@@ -1,5 +1,6 @@
 #include "model/projection.h"
 
+#include "model/ages.h"
 #include "model/amounts.h"
 #include "model/plan.h"
 #include "model/yearly_tax.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr int LastAge = 110;
-constexpr int LastAdjustableAge = 70;
+// The last year whose IRA withdrawal follows the person's plan; required withdrawals follow.
+constexpr int LastAdjustableAge = LastYearBeforeRequiredWithdrawals;
 
 // The joint divisor of the required withdrawal by the spouse's age today, 55 to 74.
 constexpr std::array<double, 20> JointDivisor = {

@@ -7,6 +7,7 @@
 #include "model/amounts.h"
 #include "model/plan.h"
 #include "model/plan_figures.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
 #include "ui/results_grid.h"
 
@@ -124,7 +125,7 @@ void TPlanChart::ShowPlan() {
     for (const BracketLine& line : BracketLines(plan_)) {
         income.Levels.push_back({line.Top, FormatAmount(line.RatePercent) + " %"});
     }
-    income.Shaded = {{shown.FirstAge, LastAdjustableAge, "Years you can plan"}};
+    income.Shaded = {{shown.FirstAge, LastAdjustableAge(plan_), "Years you can plan"}};
     income.Description = "Bars of each year's taxable income from age " +
                          std::to_string(shown.FirstAge) +
                          " with the tops of the tax brackets as lines. " + totals;

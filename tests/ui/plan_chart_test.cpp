@@ -12,6 +12,7 @@
 
 #include "display_support.h"
 #include "model/plan_copy.h"
+#include "model/plan_rules.h"
 #include "model/search/find_minimum.h"
 #include "platform/chart.h"
 #include "ui/plan_chart.h"
@@ -111,8 +112,9 @@ protected:
         EXPECT_EQ(drawn, std::vector<ChartLevel>(levels.begin(), levels.begin() + drawn.size()));
 
         const std::vector<ChartSpan> spans = chart.chartIncome.DrawnSpans();
-        if (plan.FirstAge <= 70) {
-            EXPECT_EQ(spans, (std::vector<ChartSpan>{{plan.FirstAge, 70, "Years you can plan"}}));
+        if (HasAdjustableYear(plan)) {
+            EXPECT_EQ(spans, (std::vector<ChartSpan>{
+                                 {plan.FirstAge, LastAdjustableAge(plan), "Years you can plan"}}));
         } else {
             EXPECT_TRUE(spans.empty());
         }
