@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <functional>
 #include <sstream>
@@ -15,8 +17,11 @@
 #include "model/plan_rules.h"
 #include "model/search/find_minimum.h"
 #include "platform/chart.h"
+#include "ui/data_input.h"
 #include "ui/plan_chart.h"
 #include "ui/results_grid.h"
+#include "ui/title_page.h"
+#include "ui_support.h"
 
 namespace display_test {
 namespace {
@@ -327,6 +332,61 @@ TEST_F(PlanChartTest, CtrlCCopiesTheSelectedCellsWithoutDividers) {
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               Cell(IRAColumn, RowOfAge(70)) + "\n");
+}
+
+// The whole program: Ctrl+G on the Results Table opens the chart, and a new entry from the Data
+// Input screen reaches it through the table's run.
+class ChartInProgram : public testing::Test, public ProgramFixture {
+protected:
+    TForm& input = *screens.DataInput;
+    TDisplayScreen& results = *screens.DisplayScreen;
+
+    void Enter(const char* edit, const QString& text) {
+        auto& widget = Control<QLineEdit>(input, edit);
+        Click(widget);
+        Type(widget, text);
+    }
+    void ShowResults() { Click(Control<QPushButton>(input, "btnShowData")); }
+    void ExpectChartIsTheGrid(const std::string& where) {
+        SCOPED_TRACE(where);
+        ASSERT_NE(results.PlanChart(), nullptr);
+        std::vector<std::string> grid;
+        for (int row = 2; row < results.grdDisplay.RowCount(); ++row) {
+            grid.push_back(results.grdDisplay.Cell(14, row));
+        }
+        std::vector<std::string> bars;
+        for (double v : results.PlanChart()->chartIncome.SeriesValues(0)) {
+            bars.push_back(FormatAmount(v));
+        }
+        EXPECT_EQ(bars, grid);
+    }
+};
+
+TEST_F(ChartInProgram, CtrlGOpensItAndANewEntryReachesIt) {
+    EXPECT_EQ(results.MainMenu1.Shortcuts("mnuShowChart"), "Ctrl+G");
+    screens.TitlePage->Show();
+    Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+    Enter("editBirthYr", QString::number(plan.CurrentYear - 65));
+    Enter("editBirthYrSp", QString::number(plan.CurrentYear - 65));
+    ShowResults();
+    ASSERT_TRUE(results.IsActive());
+    ASSERT_EQ(results.PlanChart(), nullptr);
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_NE(results.PlanChart(), nullptr);
+    EXPECT_TRUE(results.PlanChart()->IsShown());
+    EXPECT_TRUE(results.IsActive());
+    ExpectChartIsTheGrid("opened");
+    const std::vector<double> before = results.PlanChart()->chartIncome.SeriesValues(0);
+
+    // Input New Data leaves the table, and the chart beside it, open behind.
+    Click(Control<QPushButton>(results, "btnInputData"));
+    EXPECT_TRUE(results.PlanChart()->IsShown());
+    Enter("editIRA", "800000");
+    ShowResults();
+    ExpectChartIsTheGrid("after a new IRA balance");
+    EXPECT_NE(results.PlanChart()->chartIncome.SeriesValues(0), before);
 }
 
 } // namespace
