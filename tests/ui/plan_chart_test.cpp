@@ -189,6 +189,8 @@ TEST_P(PlanChartCases, FollowsEveryRunAndLeavesTheTotalsAndArrow) {
         {"budget box", [this] { AnswerBudget("4200"); }, true},
         {"Find Minimum", [this] { Choose("mnuFindMinimum"); }},
         {"Clear Early Withdrawals", [this] { Choose("mnuClearEarly"); }},
+        {"undo", [this] { Choose("mnuUndo"); }},
+        {"redo", [this] { Choose("mnuRedo"); }},
         {"a new activation", [this] { Reactivate(); }, true},
     };
     for (const Step& step : steps) {
