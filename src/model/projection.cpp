@@ -223,9 +223,7 @@ bool ProjectYears(Plan& plan, int from, int to, const RunSetup& setup, Withdrawa
 }
 
 template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
-    if (plan.FirstAge < AgeSchedule<float>::FirstAge) {
-        throw std::invalid_argument("a projection starts at age 60 or later");
-    }
+    CheckFirstAge(plan);
     Prepare(plan);
     const RunSetup setup{{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
                           12.0 * plan.MonthlyBudget},
@@ -257,6 +255,12 @@ RunEnd RunProjection(Plan& plan, const std::function<void(int age)>& yearDone) {
 
 RunEnd RunProjection(Plan& plan) {
     return Run(plan, [](int) {});
+}
+
+void CheckFirstAge(const Plan& plan) {
+    if (plan.FirstAge < YoungestFirstAge) {
+        throw std::invalid_argument("a projection starts at age 60 or later");
+    }
 }
 
 int ProjectedYears(const Plan& plan) {

@@ -9,28 +9,23 @@
 #include <limits>
 #include <string_view>
 
-const AgeSchedule<double>& DiscountByAge(double growthRate, int firstAge) {
-    struct Kept {
-        bool filled = false;
-        double growthRate = 0;
-        int firstAge = 0;
-        AgeSchedule<double> discount;
-    };
-    thread_local Kept kept;
-    if (!kept.filled || kept.growthRate != growthRate || kept.firstAge != firstAge) {
-        kept.discount = {};
-        for (int a = std::max(firstAge, AgeSchedule<double>::FirstAge);
+const AgeSchedule<double>& DiscountByAge(Plan& plan) {
+    PresentWorthDiscount& kept = plan.Discount;
+    const double growthRate = double(plan.GrowthRate);
+    if (!kept.Filled || kept.GrowthRate != growthRate || kept.FirstAge != plan.FirstAge) {
+        kept.ByAge = {};
+        for (int a = std::max<int>(plan.FirstAge, AgeSchedule<double>::FirstAge);
              a <= AgeSchedule<double>::LastAge; ++a) {
-            kept.discount[a] = std::pow(1.0 + growthRate, static_cast<double>(a - firstAge));
+            kept.ByAge[a] = std::pow(1.0 + growthRate, static_cast<double>(a - plan.FirstAge));
         }
-        kept.growthRate = growthRate;
-        kept.firstAge = firstAge;
-        kept.filled = true;
+        kept.GrowthRate = growthRate;
+        kept.FirstAge = plan.FirstAge;
+        kept.Filled = true;
     }
-    return kept.discount;
+    return kept.ByAge;
 }
 
-YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
+YearlyTaxSetup PrepareYearlyTax(Plan& plan) {
     YearlyTaxSetup setup;
     const TaxTable& active = plan.ActiveTable;
     for (std::size_t k = 0; k < setup.rate.size(); ++k) {
@@ -71,6 +66,6 @@ YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
     setup.firstAge = plan.FirstAge;
     setup.pension12 = 12.0 * plan.Pension;
     setup.exemptionTotal = plan.ExemptionTotal;
-    setup.discount = &DiscountByAge(double(plan.GrowthRate), plan.FirstAge);
+    setup.discount = &DiscountByAge(plan);
     return setup;
 }

@@ -12,11 +12,11 @@
 
 struct TaxTable;
 
-// The discount of the year of age a in a run from firstAge: (1 + GrowthRate)^(a - firstAge), the
+// The discount of the year of age a in a run from FirstAge: (1 + GrowthRate)^(a - FirstAge), the
 // nearest double of the exact power (std::pow), so an exact power such as 2^3 at a growth of 100
-// percent divides exactly. Entries before firstAge are 0. Kept for the last rate and first age
-// asked for: they change only with the plan's data, not from run to run.
-const AgeSchedule<double>& DiscountByAge(double growthRate, int firstAge);
+// percent divides exactly. Entries before FirstAge are 0. Kept in the Plan for the rate and first
+// age it was formed for: they change only with the plan's data, not from run to run.
+const AgeSchedule<double>& DiscountByAge(Plan& plan);
 
 // What the tax of every year of a run shares, worked out once when the run starts: the law's
 // figures from the active table and the plan's inputs that the yearly tax reads. Figures held in
@@ -49,7 +49,7 @@ struct YearlyTaxSetup {
     const AgeSchedule<double>* discount = nullptr; // DiscountByAge of the plan
 };
 
-YearlyTaxSetup PrepareYearlyTax(const Plan& plan);
+YearlyTaxSetup PrepareYearlyTax(Plan& plan);
 
 // The taxable part of a year's Social Security benefit for its provisional income: whole
 // dollars, at most the whole benefit.

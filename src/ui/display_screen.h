@@ -13,6 +13,7 @@
 
 struct Plan;
 struct Screens;
+class TPlanChart;
 
 // The Results Table screen: the year-by-year grid, the four buttons that raise or lower the IRA
 // withdrawal of one year up to age 70, the budget box and the Total Federal Tax with its arrow.
@@ -38,6 +39,14 @@ public:
     void mnuClearEarlyClick();
     // The budget box from the keyboard, as a double-click on the Monthly Budget box opens it.
     void mnuChangeBudgetClick();
+    // The chart of the plan beside the table, and copying the table for a spreadsheet.
+    void mnuShowChartClick();
+    void mnuCopyTableClick();
+    void grdDisplayCopy();
+    // Closes the chart with the screen.
+    void FormHide() override;
+    // The chart window once it has been opened (it then follows every run while shown).
+    TPlanChart* PlanChart() const { return chart_; }
     // Back to the plan and budget before the last change made here, and forward again.
     void mnuUndoClick();
     void mnuRedoClick();
@@ -95,6 +104,7 @@ private:
     bool activatedBefore_ = false;
     // The first age for which the buttons last said that no year can be planned.
     std::optional<int> toldNoAdjustableYear_;
+    TPlanChart* chart_ = nullptr;
     PlanHistory history_;
     bool changing_ = false;
 };
