@@ -97,6 +97,47 @@ TEST_F(ApplicationFixture, AFormThatWouldRunOffTheScreenIsMovedInside) {
     EXPECT_TRUE(available.contains(low.frameGeometry())) << "the whole window can be seen";
 }
 
+// Alt + a letter goes to a visible, enabled button of the form before a menu-bar entry with the
+// same letter; two buttons with one letter take the focus in turn and neither is pressed.
+TEST_F(ApplicationFixture, AccessKeyGoesToAVisibleEnabledButtonBeforeTheMenuBar) {
+    int menu = 0;
+    title.MainMenu1.AddCommand("mnuUndo", "&Undo", [&] { ++menu; });
+    TButton up(title, "btnUp", "&Up", 10, 10, 60, 25);
+    TButton under(title, "btnUnder", "&Under", 80, 10, 60, 25);
+    TButton other(title, "btnOther", "&Other", 150, 10, 60, 25);
+    std::vector<std::string> pressed;
+    for (TButton* button : {&up, &under, &other}) {
+        button->OnClick = [&pressed, button] { pressed.push_back(button->Name()); };
+    }
+    title.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&title));
+    const auto altKey = [this](Qt::Key key) {
+        QTest::keyClick(title.focusWidget() != nullptr ? title.focusWidget() : &title, key,
+                        Qt::AltModifier);
+        QTest::qWait(150);
+    };
+
+    other.SetFocus();
+    altKey(Qt::Key_U);
+    EXPECT_TRUE(up.HasFocus());
+    altKey(Qt::Key_U);
+    EXPECT_TRUE(under.HasFocus());
+    altKey(Qt::Key_U);
+    EXPECT_TRUE(up.HasFocus()) << "round again";
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(menu, 0);
+
+    // A hidden or disabled button does not count.
+    under.Hide();
+    altKey(Qt::Key_U);
+    EXPECT_EQ(pressed, std::vector<std::string>{"btnUp"});
+    up.Widget()->setEnabled(false);
+    altKey(Qt::Key_U);
+    EXPECT_EQ(menu, 1) << "with no button left, the menu bar has the key";
+    altKey(Qt::Key_O);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"btnUp", "btnOther"}));
+}
+
 TEST_F(ApplicationFixture, ClosingAnotherFormActivatesTheFrontmostLeft) {
     title.Show();
     input.Show();
