@@ -2,6 +2,7 @@
 
 #include "model/age_schedule.h"
 #include "model/real48.h"
+#include "model/tax_law.h"
 #include "model/tax_table.h"
 
 #include <array>
@@ -17,6 +18,7 @@ struct Plan {
 
     // Inputs and derived ages.
     std::string FilingStatus; // "Single" or "MFJ", compared exactly
+    TaxLaw Law = TaxLaw::Tables1998;
     std::int16_t FirstAge = 0;
     std::uint16_t CurrentYear = 0;
     std::int16_t BirthYr = 0;
