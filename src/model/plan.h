@@ -70,6 +70,10 @@ struct Plan {
     std::int16_t YearDeduction = 0;
     std::array<float, 5> BracketAmount{};
     std::int32_t YearFedTax = 0;
+    // Under 2026 law, which has seven brackets and deductions past 16 bits, in place of
+    // YearDeduction and BracketAmount.
+    std::int32_t YearDeduction2026 = 0;
+    std::array<std::int32_t, 7> BracketAmount2026{};
     float TotalFedTax = 0;
     float PrevTotalFedTax = 0;
 };
