@@ -1,8 +1,11 @@
 #include "model/projection.h"
 
 #include "model/amounts.h"
+#include "model/federal_2026.h"
 #include "model/plan.h"
+#include "model/tax_law.h"
 #include "model/yearly_tax.h"
+#include "model/yearly_tax_2026.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +14,6 @@
 namespace {
 
 constexpr int LastAge = 110;
-constexpr int LastAdjustableAge = 70;
 
 // The joint divisor of the required withdrawal by the spouse's age today, 55 to 74.
 constexpr std::array<double, 20> JointDivisor = {
@@ -67,6 +69,8 @@ float ToFloat(double value) {
 
 // The inputs every savings step reads, taken once per run.
 struct SavingsSetup {
+    TaxLaw law;
+    int lastEarlyAge; // the last year before required withdrawals
     double growth;
     double pension12;    // 12 × Pension
     double nonTaxable12; // 12 × NonTaxable
@@ -79,8 +83,8 @@ struct Withdrawal {
     float ira = 0;
 };
 
-// Up to 70: other income first, then the Non-IRA savings, then the IRA; a planned withdrawal
-// makes the IRA give first and the Non-IRA savings give the rest or take the surplus.
+// Up to the last early year: other income first, then the Non-IRA savings, then the IRA; a planned
+// withdrawal makes the IRA give first and the Non-IRA savings give the rest or take the surplus.
 Withdrawal EarlyWithdrawals(float planned, double na, double ia, double need) {
     Withdrawal w;
     w.ira = planned > 0 ? planned : 0.0f;
@@ -96,15 +100,26 @@ Withdrawal EarlyWithdrawals(float planned, double na, double ia, double need) {
     return w;
 }
 
-// From 71: the required withdrawal, more from the IRA when the Non-IRA savings are empty, and the
-// required amount beyond the need deposited into the Non-IRA savings.
-Withdrawal RequiredWithdrawals(Plan& plan, double na, double ia, double need) {
+// The year's required amount. The 1998 tables divide the balance after this year's interest by a
+// divisor one lower each year; 2026 law divides the balance at the start of the year by the
+// divisor of the taxpayer's age.
+double RequiredAmount(Plan& plan, TaxLaw law, int a, double startBalance, double ia) {
+    if (law == TaxLaw::Federal2026) {
+        plan.MinDivisor = federal2026::UniformLifetimeDivisor(a);
+        return federal2026::RequiredWithdrawal(startBalance, a);
+    }
     const double required = RoundNearest(ia / plan.MinDivisor);
-    plan.RequiredWithdrawal = required;
     plan.MinDivisor -= 1.0;
     if (plan.MinDivisor == 0) {
         plan.MinDivisor = 1.0;
     }
+    return required;
+}
+
+// From the first required year: the required withdrawal, more from the IRA when the Non-IRA
+// savings are empty, and the required amount beyond the need deposited into the Non-IRA savings.
+Withdrawal RequiredWithdrawals(Plan& plan, double required, double na, double ia, double need) {
+    plan.RequiredWithdrawal = required;
     Withdrawal w; // the Non-IRA withdrawal stays at the 0 of the preparation unless set below
     w.ira = ToFloat(std::min(required, ia));
     if (w.ira < need) {
@@ -136,8 +151,9 @@ bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
     if (na > BalanceLimit) {
         return false;
     }
-    const float iraInterest = ToFloat(RoundNearest(setup.growth * plan.IRABalance));
-    const float ia = ToFloat(double(plan.IRABalance) + iraInterest);
+    const float startBalance = plan.IRABalance;
+    const float iraInterest = ToFloat(RoundNearest(setup.growth * startBalance));
+    const float ia = ToFloat(double(startBalance) + iraInterest);
     plan.IRAInterest = iraInterest;
     plan.IRABalance = ia;
 
@@ -146,9 +162,11 @@ bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
     plan.OtherIncome = otherIncome;
     plan.BudgetNeed = need;
 
-    const Withdrawal w = a <= LastAdjustableAge
-                             ? EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need)
-                             : RequiredWithdrawals(plan, na, ia, need);
+    const Withdrawal w =
+        a <= setup.lastEarlyAge
+            ? EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need)
+            : RequiredWithdrawals(plan, RequiredAmount(plan, setup.law, a, startBalance, ia), na,
+                                  ia, need);
     plan.NonIRAWithdraw[a] = w.nonIRA;
     plan.IRAWithdraw[a] = w.ira;
     plan.NonIRABalance = ToFloat(std::max(double(na) - w.nonIRA, 0.0));
@@ -161,15 +179,25 @@ template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
         throw std::invalid_argument("a projection starts at age 60 or later");
     }
     Prepare(plan);
-    const SavingsSetup savings{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
+    const SavingsSetup savings{plan.Law,
+                               LastYearBeforeRequiredWithdrawals(plan.Law, plan.BirthYr),
+                               double(plan.GrowthRate),
+                               12.0 * plan.Pension,
+                               12.0 * plan.NonTaxable,
                                12.0 * plan.MonthlyBudget};
+    const bool law2026 = plan.Law == TaxLaw::Federal2026;
     const YearlyTaxSetup tax = PrepareYearlyTax(plan);
+    const YearlyTax2026Setup tax2026 = PrepareYearlyTax2026(plan);
     for (int a = plan.FirstAge; a <= LastAge; ++a) {
         try {
             if (!SavingsStep(plan, a, savings)) {
                 return RunEnd::StoppedAtLimit;
             }
-            ComputeYearlyTax(plan, a, tax);
+            if (law2026) {
+                ComputeYearlyTax2026(plan, a, tax2026);
+            } else {
+                ComputeYearlyTax(plan, a, tax);
+            }
         } catch (const AmountOutOfRange&) {
             // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
             // the stopping year keeps the withdrawals of the preparation, even when the year's
