@@ -6,6 +6,7 @@
 #include "model/plan.h"
 #include "model/projection.h"
 #include "model/real48.h"
+#include "model/tax_law.h"
 #include "model/tax_table.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ constexpr const char* Usage =
     "The plan starts from the defaults of CurrentYear (today's year when not given).\n"
     "Members:\n"
     "  FilingStatus=Single|MFJ                     (MFJ when not given)\n"
+    "  TaxLaw=1998|2026                            the 1998 tables (when not given) or 2026 law\n"
     "  CurrentYear, BirthYr, BirthYrSp, RetAge, FirstAge, SocSec, SocSecSp,\n"
     "  StartSocSec, StartSocSecSp                  whole numbers\n"
     "  Pension, NonTaxable, NonIRA, IRA, MonthlyBudget\n"
@@ -113,6 +115,7 @@ float ParseAmount(std::string_view name, std::string_view text) {
 struct Options {
     std::optional<std::uint16_t> currentYear;
     std::optional<std::string> filingStatus;
+    TaxLaw law = TaxLaw::Tables1998;
     std::optional<std::int16_t> firstAge;
     int runs = 1;
     // Applied in order after the defaults; each writes one input member.
@@ -187,6 +190,11 @@ Options ParseArguments(int argc, char** argv) {
                 throw UsageError("unknown filing status '" + value + "' (Single or MFJ)");
             }
             options.filingStatus = value;
+        } else if (name == "TaxLaw") {
+            if (value != "1998" && value != "2026") {
+                throw UsageError("unknown tax law '" + value + "' (1998 or 2026)");
+            }
+            options.law = value == "2026" ? TaxLaw::Federal2026 : TaxLaw::Tables1998;
         } else if (name == "FirstAge") {
             options.firstAge = ParseInteger<std::int16_t>(name, value);
             if (*options.firstAge < 60) {
@@ -243,6 +251,7 @@ int Run(int argc, char** argv) {
     DeriveAges(*plan);
     plan->FilingStatus = options.filingStatus.value_or("MFJ");
     ActivateTaxTable(*plan);
+    plan->Law = options.law;
     plan->FirstAge = options.firstAge ? *options.firstAge
                                       : std::max({plan->RetAge, std::int16_t{60}, plan->Age});
 
@@ -265,7 +274,7 @@ int Run(int argc, char** argv) {
         std::printf("stopped,%s\n", LimitMessage);
     } else {
         std::printf("budget,%s\n", FormatAmount(plan->MonthlyBudget).c_str());
-        std::printf("deductexempt,%d\n", plan->YearDeduction + plan->ExemptionTotal);
+        std::printf("deductexempt,%d\n", DeductionsShown(*plan));
         std::printf("total,%s\n", FormatAmount(plan->TotalFedTax).c_str());
         std::printf("arrow,%s\n", arrow.c_str());
     }

@@ -1,6 +1,7 @@
 #include "model/tax_law.h"
 
 #include "model/federal_2026.h"
+#include "model/plan.h"
 
 namespace {
 // Under the 1998 tables the required withdrawals start at 71 for everyone.
@@ -18,4 +19,11 @@ int LastYearBeforeRequiredWithdrawals(TaxLaw law, int birthYear) {
 
 int TaxYearOfRow(int currentYear, int age, int rowAge) {
     return currentYear + (rowAge - age);
+}
+
+std::int32_t DeductionsShown(const Plan& plan) {
+    if (plan.Law == TaxLaw::Federal2026) {
+        return plan.YearDeduction2026;
+    }
+    return plan.YearDeduction + plan.ExemptionTotal;
 }
