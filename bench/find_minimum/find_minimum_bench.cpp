@@ -1,17 +1,25 @@
 // FindMinimumPlan on the two plans people start from most: a single retiree from 60 (eleven
-// adjustable years) and the default plan of a couple aged 65 (six). Each iteration starts from
-// no plan; the counters show the runs one search makes and what it found.
+// adjustable years) and the default plan of a couple aged 65 (six), and on every plan of the
+// tests' random set. Each iteration starts from no plan; the counters show the runs one search
+// makes and what it found. RandomSet times each plan of the set alone and shows the median,
+// the 90th percentile and the worst of the times and of the runs.
 
-#include "model/find_minimum.h"
 #include "model/plan.h"
 #include "model/projection.h"
+#include "model/search/find_minimum.h"
+#include "model/search/search_plans.h"
 #include "model/tax_table.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,7 +68,72 @@ void SingleFrom60OneRun(benchmark::State& state) {
     }
 }
 
+// One plan of the random set; gap is what was found above the long search's best.
+void RandomPlan(benchmark::State& state, const SearchPlanCase& c) {
+    auto plan = std::make_unique<Plan>();
+    MakeSearchPlan(*plan, c);
+    PlanSearch result;
+    for (auto _ : state) {
+        ClearEarlyWithdrawals(*plan);
+        result = FindMinimumPlan(*plan);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["years"] = result.AdjustableYears;
+    state.counters["runs"] = result.Runs;
+    state.counters["found"] = result.FoundTotal.value_or(-1);
+    state.counters["gap"] = result.FoundTotal.value_or(-1) - c.reference;
+}
+
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+// Each plan's time is the best of a few searches, as a person's machine at rest would take it.
+void RandomSet(benchmark::State& state) {
+    constexpr int Tries = 3;
+    std::vector<double> times;
+    std::vector<double> runs;
+    for (auto _ : state) {
+        times.clear();
+        runs.clear();
+        for (const SearchPlanCase& c : RandomPlans) {
+            auto plan = std::make_unique<Plan>();
+            MakeSearchPlan(*plan, c);
+            double fastest = 1e9;
+            PlanSearch result;
+            for (int t = 0; t < Tries; ++t) {
+                ClearEarlyWithdrawals(*plan);
+                const auto begin = std::chrono::steady_clock::now();
+                result = FindMinimumPlan(*plan);
+                const std::chrono::duration<double, std::milli> took =
+                    std::chrono::steady_clock::now() - begin;
+                fastest = std::min(fastest, took.count());
+            }
+            times.push_back(fastest);
+            runs.push_back(result.Runs);
+        }
+    }
+    state.counters["ms_median"] = Percentile(times, 0.5);
+    state.counters["ms_p90"] = Percentile(times, 0.9);
+    state.counters["ms_worst"] = Percentile(times, 1.0);
+    state.counters["runs_median"] = Percentile(runs, 0.5);
+    state.counters["runs_p90"] = Percentile(runs, 0.9);
+    state.counters["runs_worst"] = Percentile(runs, 1.0);
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (std::size_t i = 0; i < std::size(RandomPlans); ++i) {
+        benchmark::RegisterBenchmark(("RandomPlan/" + std::to_string(i)).c_str(), RandomPlan,
+                                     RandomPlans[i])
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
 } // namespace
+
+BENCHMARK(RandomSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(SingleFrom60)->Unit(benchmark::kMillisecond);
 BENCHMARK(CoupleAt65)->Unit(benchmark::kMillisecond);

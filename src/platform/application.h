@@ -61,7 +61,6 @@ public:
     void Guard(const std::function<void()>& handler);
 
     // The installed boxes (QtDialogs unless replaced).
-    Dialogs& DialogBoxes() { return *dialogs_; }
     // Replaces the boxes; returns the installed object so tests can script and inspect it.
     template <class D> D& InstallDialogs(std::unique_ptr<D> dialogs) {
         static_assert(std::is_base_of_v<Dialogs, D>, "InstallDialogs takes a Dialogs");

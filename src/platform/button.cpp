@@ -21,21 +21,3 @@ TButton::TButton(TForm& form, const std::string& name, const std::string& captio
 QPushButton* TButton::Button() const {
     return static_cast<QPushButton*>(Widget());
 }
-
-std::string TButton::Caption() const {
-    return Button()->text().toStdString();
-}
-
-void TButton::SetCaption(const std::string& caption) {
-    const bool followCaption = AccessibleName() == StripAccessKey(Caption());
-    Button()->setText(QString::fromStdString(caption));
-    if (followCaption) {
-        SetAccessibleName(StripAccessKey(caption));
-    }
-}
-
-void TButton::Click() {
-    if (OnClick) {
-        OnClick();
-    }
-}

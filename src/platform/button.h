@@ -15,12 +15,6 @@ public:
     TButton(TForm& form, const std::string& name, const std::string& caption, int left, int top,
             int width, int height, const std::optional<FontSpec>& font = std::nullopt);
 
-    std::string Caption() const;
-    void SetCaption(const std::string& caption);
-
-    // The program's click: runs OnClick directly.
-    void Click();
-
     QPushButton* Button() const;
 
     std::function<void()> OnClick;

@@ -34,14 +34,6 @@ bool TControl::IsVisible() const {
     return !widget_->isHidden();
 }
 
-void TControl::SetEnabled(bool enabled) {
-    widget_->setEnabled(enabled);
-}
-
-bool TControl::IsEnabled() const {
-    return widget_->isEnabled();
-}
-
 void TControl::SetFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
 }
@@ -74,10 +66,6 @@ int TControl::Width() const {
 }
 int TControl::Height() const {
     return widget_->height();
-}
-
-void TControl::SetFont(const FontSpec& font) {
-    widget_->setFont(ToQFont(font));
 }
 
 void TControl::Guarded(const std::function<void()>& fn) const {

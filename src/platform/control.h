@@ -22,7 +22,6 @@ public:
     TControl& operator=(const TControl&) = delete;
 
     QWidget* Widget() const { return widget_; }
-    TForm& Form() const { return form_; }
     std::string Name() const;
 
     void SetVisible(bool visible);
@@ -30,9 +29,6 @@ public:
     bool IsVisible() const;
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
-
-    void SetEnabled(bool enabled);
-    bool IsEnabled() const;
 
     void SetFocus();
     // Whether the control holds its form's keyboard focus (gets the keys when the form is
@@ -47,8 +43,6 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-
-    void SetFont(const FontSpec& font);
 
 protected:
     // widget must already be a child of form.ClientArea(). A font of std::nullopt keeps the

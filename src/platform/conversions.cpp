@@ -1,12 +1,9 @@
 #include "platform/conversions.h"
 
-#include <charconv>
 #include <cstdint>
 #include <ctime>
 #include <limits>
 #include <optional>
-#include <string_view>
-#include <system_error>
 
 #include "platform/platform_error.h"
 
@@ -63,39 +60,6 @@ int StrToInt(const std::string& text) {
         return *value;
     }
     throw PlatformError("'" + text + "' is not a valid integer value");
-}
-
-double StrToFloat(const std::string& text) {
-    std::size_t begin = text.find_first_not_of(' ');
-    std::size_t end = text.find_last_not_of(' ');
-    const auto fail = [&]() -> double {
-        throw PlatformError("'" + text + "' is not a valid floating point value");
-    };
-    if (begin == std::string::npos) {
-        return fail();
-    }
-    std::string_view body(text.data() + begin, end - begin + 1);
-    // from_chars takes no "+" and would also read "inf" and "nan"; allow only plain decimals.
-    if (!body.empty() && body.front() == '+') {
-        body.remove_prefix(1);
-        if (!body.empty() && body.front() == '-') {
-            return fail();
-        }
-    }
-    for (char c : body) {
-        const bool allowed =
-            (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+';
-        if (!allowed) {
-            return fail();
-        }
-    }
-    double value = 0;
-    const auto [ptr, ec] =
-        std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
-    if (ec != std::errc{} || ptr != body.data() + body.size()) {
-        return fail();
-    }
-    return value;
 }
 
 int CurrentLocalYear() {

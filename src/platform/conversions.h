@@ -15,9 +15,5 @@ int StrToIntDef(const std::string& text, int fallback);
 // As StrToIntDef, but a text that is not such a number throws PlatformError.
 int StrToInt(const std::string& text);
 
-// Reads a decimal real number ("5", "-0.25", "1e3"); blanks around it are allowed. Throws
-// PlatformError on any other text. Independent of the C locale.
-double StrToFloat(const std::string& text);
-
 // The year of today's local date.
 int CurrentLocalYear();

@@ -106,16 +106,8 @@ void TEdit::UpdateQtMaxLength() {
     }
 }
 
-bool TEdit::ReadOnly() const {
-    return LineEdit()->isReadOnly();
-}
-
 void TEdit::SetReadOnly(bool readOnly) {
     LineEdit()->setReadOnly(readOnly);
-}
-
-bool TEdit::TabStop() const {
-    return LineEdit()->focusPolicy() == Qt::StrongFocus;
 }
 
 void TEdit::SetTabStop(bool tabStop) {

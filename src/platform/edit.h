@@ -25,14 +25,11 @@ public:
     void SetText(const std::string& text);
 
     // 0 = no limit.
-    int MaxLength() const { return maxLength_; }
     void SetMaxLength(int limit);
 
-    bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
 
     // false: the Tab key skips the edit (a click still focuses it).
-    bool TabStop() const;
     void SetTabStop(bool tabStop);
 
     void SelectAll();

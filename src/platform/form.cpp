@@ -10,8 +10,8 @@
 
 TForm::TForm(TApplication& app, const std::string& name, const std::string& caption, int left,
              int top, int width, int height, const FontSpec& font)
-    : QMainWindow(nullptr), MainMenu1(*this), app_(app), client_(new QWidget(this)), font_(font),
-      left_(left), top_(top), width_(width), height_(height) {
+    : QMainWindow(nullptr), MainMenu1(*this), app_(app), client_(new QWidget(this)), left_(left),
+      top_(top), width_(width), height_(height) {
     setObjectName(QString::fromStdString(name));
     client_->setObjectName(QString::fromStdString(name + "_client"));
     setCentralWidget(client_);
@@ -79,18 +79,6 @@ std::string TForm::Caption() const {
     return windowTitle().toStdString();
 }
 
-void TForm::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
-}
-
-void TForm::SetBounds(int left, int top, int width, int height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    ApplyGeometry();
-}
-
 void TForm::ApplyGeometry() {
     QMargins frame;
     if (QWindow* window = windowHandle()) {
@@ -100,11 +88,6 @@ void TForm::ApplyGeometry() {
            std::max(1, height_ - frame.top() - frame.bottom()));
     // move() places the frame's top-left corner of a top-level window.
     move(left_, top_);
-}
-
-void TForm::SetFormFont(const FontSpec& font) {
-    font_ = font;
-    setFont(ToQFont(font));
 }
 
 void TForm::SetTabOrder(const std::vector<QWidget*>& widgets) {

@@ -44,21 +44,15 @@ public:
     // As the window frame's close: the main form ends the program, another form hides.
     void Close();
     bool IsActive() const;
-    bool IsShown() const { return isVisible(); }
 
     std::string Name() const;
     std::string Caption() const;
-    void SetCaption(const std::string& caption);
 
     // The designed outer rectangle.
-    void SetBounds(int left, int top, int width, int height);
     int Left() const { return left_; }
     int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-
-    const FontSpec& FormFont() const { return font_; }
-    void SetFormFont(const FontSpec& font);
 
     // Tab order among the given widgets, first to last (those that take no focus are skipped).
     // The first gets the focus when the form is first shown.
@@ -76,7 +70,6 @@ private:
 
     TApplication& app_;
     QWidget* client_;
-    FontSpec font_;
     int left_, top_, width_, height_;
     bool geometryFixed_ = false;
     QPointer<QWidget> firstTabStop_;

@@ -7,15 +7,12 @@
 
 class QGroupBox;
 
-// A frame with a caption. It holds no items: the controls drawn inside it are siblings on the
-// form, created after it so they lie in front.
+// A frame with a caption set into its top line. It holds no items: the controls drawn inside it
+// are siblings on the form, created after it so they lie in front.
 class TGroupBox : public TControl {
 public:
     TGroupBox(TForm& form, const std::string& name, const std::string& caption, int left, int top,
               int width, int height, const std::optional<FontSpec>& font = std::nullopt);
-
-    std::string Caption() const;
-    void SetCaption(const std::string& caption);
 
     QGroupBox* Box() const;
 };

@@ -10,7 +10,7 @@ TLabel::TLabel(TForm& form, const std::string& name, const std::string& caption,
       autoSize_(width <= 0 || height <= 0) {
     // Captions such as "/\" or "<" are text, never markup.
     Label()->setTextFormat(Qt::PlainText);
-    Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetCentred(false);
     SetCaption(caption);
 }
 
@@ -27,5 +27,16 @@ void TLabel::SetCaption(const std::string& caption) {
     SetAccessibleName(caption);
     if (autoSize_) {
         Label()->adjustSize();
+    }
+}
+
+void TLabel::SetCentred(bool centred) {
+    Label()->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void TLabel::FitCaptionWidth() {
+    const int needed = Label()->sizeHint().width();
+    if (needed > Width()) {
+        SetBounds(Left(), Top(), needed, Height());
     }
 }

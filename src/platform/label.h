@@ -18,6 +18,12 @@ public:
     void SetCaption(const std::string& caption);
     bool AutoSize() const { return autoSize_; }
 
+    // The caption stands centred across the label's width (else at its left edge).
+    void SetCentred(bool centred);
+    // A label whose caption would be cut gets the width the caption needs, from its left edge;
+    // a wide enough label keeps its width.
+    void FitCaptionWidth();
+
     QLabel* Label() const;
 
 private:

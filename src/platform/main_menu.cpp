@@ -1,6 +1,8 @@
 #include "platform/main_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -61,10 +63,85 @@ QAction* TMainMenu::Find(const std::string& name) const {
     return nullptr;
 }
 
-void TMainMenu::Click(const std::string& name) const {
+QAction& TMainMenu::Item(const std::string& name) const {
     QAction* action = Find(name);
     if (action == nullptr) {
         throw PlatformError("No menu item named " + name);
     }
-    action->trigger();
+    return *action;
+}
+
+void TMainMenu::Click(const std::string& name) const {
+    Item(name).trigger();
+}
+
+void TMainMenu::AddSeparator(const std::string& parent) {
+    if (parent.empty()) {
+        bar_->addSeparator();
+    } else {
+        FindMenu(parent)->addSeparator();
+    }
+}
+
+void TMainMenu::SetShortcuts(const std::string& name, const std::string& keys) {
+    QAction& action = Item(name);
+    if (keys.empty()) {
+        action.setShortcuts({});
+        return;
+    }
+    const QList<QKeySequence> sequences =
+        QKeySequence::listFromString(QString::fromStdString(keys), QKeySequence::PortableText);
+    for (const QKeySequence& sequence : sequences) {
+        // Qt turns a word it does not know into an unknown key, or into nothing at all.
+        bool known = !sequence.isEmpty();
+        for (int i = 0; i < sequence.count(); ++i) {
+            known = known && sequence[i].key() != Qt::Key_unknown;
+        }
+        if (!known) {
+            throw PlatformError("Not a shortcut: " + keys);
+        }
+    }
+    action.setShortcuts(sequences);
+}
+
+std::string TMainMenu::Shortcuts(const std::string& name) const {
+    return QKeySequence::listToString(Item(name).shortcuts(), QKeySequence::PortableText)
+        .toStdString();
+}
+
+void TMainMenu::SetEnabled(const std::string& name, bool enabled) {
+    Item(name).setEnabled(enabled);
+}
+
+bool TMainMenu::IsEnabled(const std::string& name) const {
+    return Item(name).isEnabled();
+}
+
+void TMainMenu::AddToExclusiveGroup(const std::string& name, const std::string& group) {
+    QAction& action = Item(name);
+    if (action.menu() != nullptr) {
+        throw PlatformError("Menu item " + name + " is a drop-down, not a command");
+    }
+    const QString groupName = QString::fromStdString(group);
+    auto* actions = bar_->findChild<QActionGroup*>(groupName, Qt::FindDirectChildrenOnly);
+    if (actions == nullptr) {
+        actions = new QActionGroup(bar_);
+        actions->setObjectName(groupName);
+        actions->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    action.setCheckable(true);
+    actions->addAction(&action);
+}
+
+void TMainMenu::SetChecked(const std::string& name, bool checked) {
+    QAction& action = Item(name);
+    if (!action.isCheckable()) {
+        throw PlatformError("Menu item " + name + " cannot be checked");
+    }
+    // setChecked emits toggled, never triggered: no handler runs.
+    action.setChecked(checked);
+}
+
+bool TMainMenu::IsChecked(const std::string& name) const {
+    return Item(name).isChecked();
 }

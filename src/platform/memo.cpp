@@ -86,22 +86,9 @@ void TMemo::SetVerticalScrollBar(bool on) {
     TextEdit()->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void TMemo::Clear() {
-    SetLines({});
-}
-
 void TMemo::SetLines(const std::vector<std::string>& lines) {
     lines_ = lines;
     Display();
-}
-
-void TMemo::Append(const std::string& line) {
-    lines_.push_back(line);
-    if (lines_.size() == 1) {
-        Display();
-    } else {
-        TextEdit()->appendPlainText(ToDisplay(line));
-    }
 }
 
 void TMemo::Display() {

@@ -19,9 +19,7 @@ public:
     void SetVerticalScrollBar(bool on);
     bool VerticalScrollBar() const { return verticalScrollBar_; }
 
-    void Clear();
     void SetLines(const std::vector<std::string>& lines);
-    void Append(const std::string& line);
     const std::vector<std::string>& Lines() const { return lines_; }
 
     // Replaces the content by the lines of the file at path (relative paths are taken from the

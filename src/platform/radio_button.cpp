@@ -11,6 +11,8 @@ TRadioButton::TRadioButton(TForm& form, const std::string& name, const std::stri
     : TControl(form, new QRadioButton(QString::fromStdString(caption), form.ClientArea()), name,
                left, top, width, height, font) {
     SetAccessibleName(StripAccessKey(caption));
+    // A small indicator, so a button fits a designed height of 9 pixels.
+    Radio()->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 9px; height: 9px; }"));
     // toggled(true) comes only when the button becomes checked, by mouse, Space or the arrow
     // keys; a click on the checked button toggles nothing.
     QObject::connect(Radio(), &QRadioButton::toggled, Radio(), [this](bool checked) {
@@ -43,17 +45,5 @@ void TRadioButton::SetChecked(bool checked) {
     }
     if (checked && OnClick) {
         OnClick();
-    }
-}
-
-std::string TRadioButton::Caption() const {
-    return Radio()->text().toStdString();
-}
-
-void TRadioButton::SetCaption(const std::string& caption) {
-    const bool followCaption = AccessibleName() == StripAccessKey(Caption());
-    Radio()->setText(QString::fromStdString(caption));
-    if (followCaption) {
-        SetAccessibleName(StripAccessKey(caption));
     }
 }

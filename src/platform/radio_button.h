@@ -21,9 +21,6 @@ public:
     // A program change: when it makes the button checked, OnClick runs directly afterwards.
     void SetChecked(bool checked);
 
-    std::string Caption() const;
-    void SetCaption(const std::string& caption);
-
     QRadioButton* Radio() const;
 
     std::function<void()> OnClick;

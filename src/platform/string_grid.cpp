@@ -310,6 +310,10 @@ void TStringGrid::MoveTo(int col, int row) {
     }
 }
 
+void TStringGrid::ScrollCurrentCellIntoView() {
+    table_->scrollTo(table_->currentIndex());
+}
+
 void TStringGrid::Clicked() {
     if (OnClick) {
         Guarded(OnClick);

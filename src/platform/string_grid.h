@@ -58,6 +58,10 @@ public:
     void SetCol(int col);
     void SetRow(int row);
 
+    // Scrolls the table so the current cell can be seen; the program's moves do this themselves,
+    // a move to where the cell already is does not.
+    void ScrollCurrentCellIntoView();
+
     // The selected ranges, in grid coordinates.
     std::vector<GridRange> Selection() const;
     // Where a data cell lies in the table's viewport (for tests that click it).

@@ -1,20 +1,14 @@
 #include "ui/data_input.h"
 
-#include <stdexcept>
 #include <string_view>
-#include <type_traits>
 
-#include <QGroupBox>
-#include <QRadioButton>
-
-#include "help/help_panel.h"
-#include "help/topics.h"
 #include "model/amounts.h"
 #include "model/plan.h"
 #include "model/real48.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
 #include "platform/conversions.h"
+#include "ui/control_table.h"
 #include "ui/display_screen.h"
 #include "ui/menu_table.h"
 #include "ui/screens.h"
@@ -22,89 +16,57 @@
 
 namespace {
 
-struct Layout {
-    std::string_view Name;
-    std::string_view Caption;     // an edit: what its label says, its accessible name
-    int Left, Top, Width, Height; // 0 x 0: a label sized to its caption
-    int FontHeight;               // Times New Roman; 0: the form's font
-    bool Bold;
-    int MaxLength = 0; // edits only; 0: a read-only edit
-};
-
 // clang-format off
-constexpr Layout kLayout[] = {
-    // name                 caption                                  left top  width height font bold  max
-    {"RadioGroup1",       "Federal Income Tax Filing Status",        64,   8, 233, 49,  16, true},
-    {"RadioBtnMFJ",       "Married Filing Joint",                    80,  24, 129, 17,  11, true},
-    {"RadioBtnSingle",    "Single",                                  80,  40, 113,  9,  11, true},
-    {"Label18",           "Age Data",                               144,  72,   0,  0,  16, true},
-    {"Label3",            "Self",                                   168,  96,   0,  0,  13, true},
-    {"lblSpouse",         "Spouse",                                 224,  96,   0,  0,  13, true},
-    {"Label1",            "Birth Year",                              64, 112,   0,  0,  13, true},
-    {"editBirthYr",       "Birth Year",                             168, 112,  41, 17,  13, true,  4},
-    {"editBirthYrSp",     "Spouse Birth Year",                      224, 112,  41, 17,  13, true,  4},
-    {"Label12",           "Current Age",                             64, 144,   0,  0,  13, true},
-    {"editAge",           "Current Age",                            168, 144,  25, 17,  13, true,  0},
-    {"editAgeSp",         "Spouse Current Age",                     224, 144,  25, 17,  13, true,  0},
-    {"lblRetireAge",      "Retirement Age",                          64, 176,   0,  0,  13, true},
-    {"editRetAge",        "Retirement Age",                         168, 176,  25, 17,  13, true,  3},
-    {"lblMonthlyBudget",  "Monthly Budget, $/mo",                   112, 232,   0,  0,  16, true},
-    {"editMonthlyBudget", "Monthly Budget, $/mo",                   168, 256,  41, 17,  13, true,  5},
-    {"Label7",            "Retirement Savings",                     384,   8,   0,  0,  16, true},
-    {"Label9",            "IRA",                                    352,  32,   0,  0,  13, true},
-    {"Label16",           "(Taxable on withdrawal)",                352,  48,   0,  0,  11, false},
-    {"editIRA",           "IRA",                                    496,  32,  57, 17,  13, true,  7},
-    {"Label8",            "Savings (Non-IRA)",                      352,  64,   0,  0,  13, true},
-    {"Label17",           "(Interest and dividends taxable)",       352,  80,   0,  0,  11, false},
-    {"editNonIRA",        "Savings (Non-IRA)",                      496,  64,  57, 17,  13, true,  7},
-    {"Label10",           "Average Growth Rate, %/yr",              352,  96,   0,  0,  13, true},
-    {"editGrowthRate",    "Average Growth Rate, %/yr",              528,  96,  25, 17,  13, true,  3},
-    {"Label13",           "Other Monthly Income",                   376, 128,   0,  0,  16, true},
-    {"Label14",           "(Do not include taxable interest )",     376, 144,   0,  0,  11, false},
-    {"Label2",            "Social Security",                        352, 168,   0,  0,  13, true},
-    {"Label4",            "Self",                                   472, 168,   0,  0,  11, true},
-    {"lblSpouse2",        "Spouse",                                 520, 168,   0,  0,  11, true},
-    {"Label5",            "$/month",                                368, 184,   0,  0,  13, true},
-    {"editSocSec",        "Social Security, $/month",               464, 184,  41, 17,  13, true,  4},
-    {"editSocSecSp",      "Spouse Social Security, $/month",        512, 184,  41, 17,  13, true,  4},
-    {"Label6",            "Starting age",                           368, 208,   0,  0,  13, true},
-    {"editStartSocSec",   "Social Security starting age",           464, 208,  25, 17,  13, true,  3},
-    {"editStartSocSecSp", "Spouse Social Security starting age",    512, 208,  25, 17,  13, true,  3},
-    {"lblPension",        "Taxable Pension, $/mo",                  352, 240,   0,  0,  13, true},
-    {"editPension",       "Taxable Pension, $/mo",                  512, 240,  41, 17,  13, true,  5},
-    {"Label15",           "Non-Taxable, $/mo",                      352, 272,   0,  0,  13, true},
-    {"editNonTaxable",    "Non-Taxable, $/mo",                      512, 272,  41, 17,  13, true,  5},
-    {"btnShowData",       "&Show Results Table",                    160, 296, 137, 25,   0, true},
-    {"btnExit",           "&Exit",                                  344, 296,  57, 25,   0, true},
-    {"memoDisplay",       "Help",                                     8,   0, 609, 321, 16, true},
+constexpr ControlRow kControls[] = {
+    // name               caption                               left  top width height font        spoken                                 max
+    {"RadioGroup1",       "Federal Income Tax Filing Status",    64,   8, 233,  49,   Bold(16)},
+    {"RadioBtnMFJ",       "Married Filing Joint",                80,  24, 129,  17,   Bold(11)},
+    {"RadioBtnSingle",    "Single",                              80,  40, 113,   9,   Bold(11)},
+    {"Label18",           "Age Data",                           144,  72,   0,   0,   Bold(16)},
+    {"Label3",            "Self",                               168,  96,   0,   0,   Bold(13)},
+    {"lblSpouse",         "Spouse",                             224,  96,   0,   0,   Bold(13)},
+    {"Label1",            "Birth Year",                          64, 112,   0,   0,   Bold(13)},
+    {"editBirthYr",       "",                                   168, 112,  41,  17,   Bold(13),   "Birth Year",                          4},
+    {"editBirthYrSp",     "",                                   224, 112,  41,  17,   Bold(13),   "Spouse Birth Year",                   4},
+    {"Label12",           "Current Age",                         64, 144,   0,   0,   Bold(13)},
+    {"editAge",           "",                                   168, 144,  25,  17,   Bold(13),   "Current Age",                         0},
+    {"editAgeSp",         "",                                   224, 144,  25,  17,   Bold(13),   "Spouse Current Age",                  0},
+    {"lblRetireAge",      "Retirement Age",                      64, 176,   0,   0,   Bold(13)},
+    {"editRetAge",        "",                                   168, 176,  25,  17,   Bold(13),   "Retirement Age",                      3},
+    {"lblMonthlyBudget",  "Monthly Budget, $/mo",               112, 232,   0,   0,   Bold(16)},
+    {"editMonthlyBudget", "",                                   168, 256,  41,  17,   Bold(13),   "Monthly Budget, $/mo",                5},
+    {"Label7",            "Retirement Savings",                 384,   8,   0,   0,   Bold(16)},
+    {"Label9",            "IRA",                                352,  32,   0,   0,   Bold(13)},
+    {"Label16",           "(Taxable on withdrawal)",            352,  48,   0,   0,   Regular(11)},
+    {"editIRA",           "",                                   496,  32,  57,  17,   Bold(13),   "IRA",                                 7},
+    {"Label8",            "Savings (Non-IRA)",                  352,  64,   0,   0,   Bold(13)},
+    {"Label17",           "(Interest and dividends taxable)",   352,  80,   0,   0,   Regular(11)},
+    {"editNonIRA",        "",                                   496,  64,  57,  17,   Bold(13),   "Savings (Non-IRA)",                   7},
+    {"Label10",           "Average Growth Rate, %/yr",          352,  96,   0,   0,   Bold(13)},
+    {"editGrowthRate",    "",                                   528,  96,  25,  17,   Bold(13),   "Average Growth Rate, %/yr",           3},
+    {"Label13",           "Other Monthly Income",               376, 128,   0,   0,   Bold(16)},
+    {"Label14",           "(Do not include taxable interest )", 376, 144,   0,   0,   Regular(11)},
+    {"Label2",            "Social Security",                    352, 168,   0,   0,   Bold(13)},
+    {"Label4",            "Self",                               472, 168,   0,   0,   Bold(11)},
+    {"lblSpouse2",        "Spouse",                             520, 168,   0,   0,   Bold(11)},
+    {"Label5",            "$/month",                            368, 184,   0,   0,   Bold(13)},
+    {"editSocSec",        "",                                   464, 184,  41,  17,   Bold(13),   "Social Security, $/month",            4},
+    {"editSocSecSp",      "",                                   512, 184,  41,  17,   Bold(13),   "Spouse Social Security, $/month",     4},
+    {"Label6",            "Starting age",                       368, 208,   0,   0,   Bold(13)},
+    {"editStartSocSec",   "",                                   464, 208,  25,  17,   Bold(13),   "Social Security starting age",        3},
+    {"editStartSocSecSp", "",                                   512, 208,  25,  17,   Bold(13),   "Spouse Social Security starting age", 3},
+    {"lblPension",        "Taxable Pension, $/mo",              352, 240,   0,   0,   Bold(13)},
+    {"editPension",       "",                                   512, 240,  41,  17,   Bold(13),   "Taxable Pension, $/mo",               5},
+    {"Label15",           "Non-Taxable, $/mo",                  352, 272,   0,   0,   Bold(13)},
+    {"editNonTaxable",    "",                                   512, 272,  41,  17,   Bold(13),   "Non-Taxable, $/mo",                   5},
+    {"btnShowData",       "&Show Results Table",                160, 296, 137,  25,   FormFont},
+    {"btnExit",           "&Exit",                              344, 296,  57,  25,   FormFont},
+    {"memoDisplay",       "",                                     8,   0, 609, 321,   Bold(16),   "Help"},
 };
 // clang-format on
 
-const Layout& LayoutOf(std::string_view name) {
-    for (const Layout& row : kLayout) {
-        if (row.Name == name) {
-            return row;
-        }
-    }
-    throw std::logic_error("no layout for control " + std::string(name));
-}
-
-// Built in place: controls can be neither copied nor moved.
-template <class T> T Make(TForm& form, std::string_view name) {
-    const Layout& row = LayoutOf(name);
-    std::optional<FontSpec> font;
-    if (row.FontHeight > 0) {
-        font = FontSpec{"Times New Roman", row.FontHeight, row.Bold, false};
-    }
-    const std::string id(name);
-    if constexpr (std::is_same_v<T, TMemo>) {
-        return T(form, id, row.Left, row.Top, row.Width, row.Height, font);
-    } else if constexpr (std::is_same_v<T, TEdit>) {
-        return T(form, id, "", row.Left, row.Top, row.Width, row.Height, font);
-    } else {
-        return T(form, id, std::string(row.Caption), row.Left, row.Top, row.Width, row.Height,
-                 font);
-    }
+consteval const ControlRow& Row(std::string_view name) {
+    return RowOf(kControls, name);
 }
 
 // The edits a person can type into, with their change and click handlers.
@@ -135,23 +97,24 @@ constexpr NumericEdit kNumericEdits[] = {
      &TDataInput::editGrowthRateClick},
 };
 
-constexpr MenuItem<TDataInput> kMenu[] = {
-    {"mnuStatus", "&Filing Status", "", &TDataInput::mnuStatusClick},
-    {"mnuAgeData", "&Age Data", "", &TDataInput::mnuAgeDataClick},
-    {"mnuSavingsData", "&Savings Data", "", nullptr},
-    {"mnuIRA", "&IRA(s)", "mnuSavingsData", &TDataInput::mnuIRAClick},
-    {"mnuNonIRA", "&Non-IRA Savings", "mnuSavingsData", &TDataInput::mnuNonIRAClick},
-    {"mnuGrowthRate", "&Growth Rate", "mnuSavingsData", &TDataInput::mnuGrowthRateClick},
-    {"mnuOtherIncome", "&Other Income", "", nullptr},
-    {"mnuGeneral", "&General", "mnuOtherIncome", &TDataInput::mnuGeneralClick},
-    {"mnuSOCSEC", "&Social Security", "mnuOtherIncome", &TDataInput::mnuSOCSECClick},
-    {"mnuTaxablePension", "&Taxable Pension(s)", "mnuOtherIncome",
-     &TDataInput::mnuTaxablePensionClick},
-    {"mnuNonTaxableIncome", "&Non-Taxable Income", "mnuOtherIncome",
-     &TDataInput::mnuNonTaxableIncomeClick},
-    {"mnuBudget", "&Budget", "", &TDataInput::mnuBudgetClick},
-    {"mnuCloseHelp", "&Close Help", "", &TDataInput::mnuCloseHelpClick},
+// clang-format off
+constexpr MenuRow<TDataInput> kMenu[] = {
+    // action                 name                   caption                 in drop-down      topic
+    {MenuAction::Topic,     "mnuStatus",           "&Filing Status",       "",               "FILING STATUS"},
+    {MenuAction::Topic,     "mnuAgeData",          "&Age Data",            "",               "AGE DATA"},
+    {MenuAction::DropDown,  "mnuSavingsData",      "&Savings Data"},
+    {MenuAction::Topic,     "mnuIRA",              "&IRA(s)",              "mnuSavingsData", "IRA DATA"},
+    {MenuAction::Topic,     "mnuNonIRA",           "&Non-IRA Savings",     "mnuSavingsData", "Non-IRA DATA"},
+    {MenuAction::Topic,     "mnuGrowthRate",       "&Growth Rate",         "mnuSavingsData", "AVERAGE GROWTH RATE"},
+    {MenuAction::DropDown,  "mnuOtherIncome",      "&Other Income"},
+    {MenuAction::Topic,     "mnuGeneral",          "&General",             "mnuOtherIncome", "OTHER INCOME - GENERAL"},
+    {MenuAction::Topic,     "mnuSOCSEC",           "&Social Security",     "mnuOtherIncome", "SOCIAL SECURITY"},
+    {MenuAction::Topic,     "mnuTaxablePension",   "&Taxable Pension(s)",  "mnuOtherIncome", "TAXABLE PENSION(s)"},
+    {MenuAction::Topic,     "mnuNonTaxableIncome", "&Non-Taxable Income",  "mnuOtherIncome", "NON-TAXABLE Monthly Income"},
+    {MenuAction::Topic,     "mnuBudget",           "&Budget",              "",               "MONTHLY BUDGET"},
+    {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
 };
+// clang-format on
 
 std::string TextOf(std::int16_t value) {
     return IntToStr(value);
@@ -167,75 +130,67 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
     // clang-format off
     : TForm(app, "DataInput", "Data Input Screen", 4, 54, 634, 380,
             FontSpec{"System", 13, true, false}),
-      RadioGroup1(Make<TGroupBox>(*this, "RadioGroup1")),
-      RadioBtnMFJ(Make<TRadioButton>(*this, "RadioBtnMFJ")),
-      RadioBtnSingle(Make<TRadioButton>(*this, "RadioBtnSingle")),
-      Label18(Make<TLabel>(*this, "Label18")),
-      Label3(Make<TLabel>(*this, "Label3")),
-      lblSpouse(Make<TLabel>(*this, "lblSpouse")),
-      Label1(Make<TLabel>(*this, "Label1")),
-      editBirthYr(Make<TEdit>(*this, "editBirthYr")),
-      editBirthYrSp(Make<TEdit>(*this, "editBirthYrSp")),
-      Label12(Make<TLabel>(*this, "Label12")),
-      editAge(Make<TEdit>(*this, "editAge")),
-      editAgeSp(Make<TEdit>(*this, "editAgeSp")),
-      lblRetireAge(Make<TLabel>(*this, "lblRetireAge")),
-      editRetAge(Make<TEdit>(*this, "editRetAge")),
-      lblMonthlyBudget(Make<TLabel>(*this, "lblMonthlyBudget")),
-      editMonthlyBudget(Make<TEdit>(*this, "editMonthlyBudget")),
-      Label7(Make<TLabel>(*this, "Label7")),
-      Label9(Make<TLabel>(*this, "Label9")),
-      Label16(Make<TLabel>(*this, "Label16")),
-      editIRA(Make<TEdit>(*this, "editIRA")),
-      Label8(Make<TLabel>(*this, "Label8")),
-      Label17(Make<TLabel>(*this, "Label17")),
-      editNonIRA(Make<TEdit>(*this, "editNonIRA")),
-      Label10(Make<TLabel>(*this, "Label10")),
-      editGrowthRate(Make<TEdit>(*this, "editGrowthRate")),
-      Label13(Make<TLabel>(*this, "Label13")),
-      Label14(Make<TLabel>(*this, "Label14")),
-      Label2(Make<TLabel>(*this, "Label2")),
-      Label4(Make<TLabel>(*this, "Label4")),
-      lblSpouse2(Make<TLabel>(*this, "lblSpouse2")),
-      Label5(Make<TLabel>(*this, "Label5")),
-      editSocSec(Make<TEdit>(*this, "editSocSec")),
-      editSocSecSp(Make<TEdit>(*this, "editSocSecSp")),
-      Label6(Make<TLabel>(*this, "Label6")),
-      editStartSocSec(Make<TEdit>(*this, "editStartSocSec")),
-      editStartSocSecSp(Make<TEdit>(*this, "editStartSocSecSp")),
-      lblPension(Make<TLabel>(*this, "lblPension")),
-      editPension(Make<TEdit>(*this, "editPension")),
-      Label15(Make<TLabel>(*this, "Label15")),
-      editNonTaxable(Make<TEdit>(*this, "editNonTaxable")),
-      btnShowData(Make<TButton>(*this, "btnShowData")),
-      btnExit(Make<TButton>(*this, "btnExit")),
-      memoDisplay(Make<TMemo>(*this, "memoDisplay")),
+      RadioGroup1(MakeControl<TGroupBox>(*this, Row("RadioGroup1"))),
+      RadioBtnMFJ(MakeControl<TRadioButton>(*this, Row("RadioBtnMFJ"))),
+      RadioBtnSingle(MakeControl<TRadioButton>(*this, Row("RadioBtnSingle"))),
+      Label18(MakeControl<TLabel>(*this, Row("Label18"))),
+      Label3(MakeControl<TLabel>(*this, Row("Label3"))),
+      lblSpouse(MakeControl<TLabel>(*this, Row("lblSpouse"))),
+      Label1(MakeControl<TLabel>(*this, Row("Label1"))),
+      editBirthYr(MakeControl<TEdit>(*this, Row("editBirthYr"))),
+      editBirthYrSp(MakeControl<TEdit>(*this, Row("editBirthYrSp"))),
+      Label12(MakeControl<TLabel>(*this, Row("Label12"))),
+      editAge(MakeControl<TEdit>(*this, Row("editAge"))),
+      editAgeSp(MakeControl<TEdit>(*this, Row("editAgeSp"))),
+      lblRetireAge(MakeControl<TLabel>(*this, Row("lblRetireAge"))),
+      editRetAge(MakeControl<TEdit>(*this, Row("editRetAge"))),
+      lblMonthlyBudget(MakeControl<TLabel>(*this, Row("lblMonthlyBudget"))),
+      editMonthlyBudget(MakeControl<TEdit>(*this, Row("editMonthlyBudget"))),
+      Label7(MakeControl<TLabel>(*this, Row("Label7"))),
+      Label9(MakeControl<TLabel>(*this, Row("Label9"))),
+      Label16(MakeControl<TLabel>(*this, Row("Label16"))),
+      editIRA(MakeControl<TEdit>(*this, Row("editIRA"))),
+      Label8(MakeControl<TLabel>(*this, Row("Label8"))),
+      Label17(MakeControl<TLabel>(*this, Row("Label17"))),
+      editNonIRA(MakeControl<TEdit>(*this, Row("editNonIRA"))),
+      Label10(MakeControl<TLabel>(*this, Row("Label10"))),
+      editGrowthRate(MakeControl<TEdit>(*this, Row("editGrowthRate"))),
+      Label13(MakeControl<TLabel>(*this, Row("Label13"))),
+      Label14(MakeControl<TLabel>(*this, Row("Label14"))),
+      Label2(MakeControl<TLabel>(*this, Row("Label2"))),
+      Label4(MakeControl<TLabel>(*this, Row("Label4"))),
+      lblSpouse2(MakeControl<TLabel>(*this, Row("lblSpouse2"))),
+      Label5(MakeControl<TLabel>(*this, Row("Label5"))),
+      editSocSec(MakeControl<TEdit>(*this, Row("editSocSec"))),
+      editSocSecSp(MakeControl<TEdit>(*this, Row("editSocSecSp"))),
+      Label6(MakeControl<TLabel>(*this, Row("Label6"))),
+      editStartSocSec(MakeControl<TEdit>(*this, Row("editStartSocSec"))),
+      editStartSocSecSp(MakeControl<TEdit>(*this, Row("editStartSocSecSp"))),
+      lblPension(MakeControl<TLabel>(*this, Row("lblPension"))),
+      editPension(MakeControl<TEdit>(*this, Row("editPension"))),
+      Label15(MakeControl<TLabel>(*this, Row("Label15"))),
+      editNonTaxable(MakeControl<TEdit>(*this, Row("editNonTaxable"))),
+      btnShowData(MakeControl<TButton>(*this, Row("btnShowData"))),
+      btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
+      memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))),
       plan_(plan), screens_(screens) {
     // clang-format on
-    for (TEdit* edit :
-         {&editBirthYr, &editBirthYrSp, &editAge, &editAgeSp, &editRetAge, &editMonthlyBudget,
-          &editIRA, &editNonIRA, &editGrowthRate, &editSocSec, &editSocSecSp, &editStartSocSec,
-          &editStartSocSecSp, &editPension, &editNonTaxable}) {
-        const Layout& row = LayoutOf(edit->Name());
-        edit->SetAccessibleName(std::string(row.Caption));
-        edit->SetMaxLength(row.MaxLength);
-        edit->SetReadOnly(row.MaxLength == 0);
-    }
-    memoDisplay.SetAccessibleName(std::string(LayoutOf("memoDisplay").Caption));
+    ApplyRows(kControls, {&RadioGroup1,    &RadioBtnMFJ, &RadioBtnSingle,   &Label18,
+                          &Label3,         &lblSpouse,   &Label1,           &editBirthYr,
+                          &editBirthYrSp,  &Label12,     &editAge,          &editAgeSp,
+                          &lblRetireAge,   &editRetAge,  &lblMonthlyBudget, &editMonthlyBudget,
+                          &Label7,         &Label9,      &Label16,          &editIRA,
+                          &Label8,         &Label17,     &editNonIRA,       &Label10,
+                          &editGrowthRate, &Label13,     &Label14,          &Label2,
+                          &Label4,         &lblSpouse2,  &Label5,           &editSocSec,
+                          &editSocSecSp,   &Label6,      &editStartSocSec,  &editStartSocSecSp,
+                          &lblPension,     &editPension, &Label15,          &editNonTaxable,
+                          &btnShowData,    &btnExit,     &memoDisplay});
 
     for (const NumericEdit& numeric : kNumericEdits) {
         TEdit& edit = this->*numeric.Edit;
         edit.OnChange = [this, change = numeric.Change] { (this->*change)(); };
         edit.OnClick = [this, click = numeric.Click] { (this->*click)(); };
-    }
-    // The frame's line runs through the middle of its caption, which is nearly as wide as the
-    // frame; the indicators fit the buttons' designed heights (Single is only 9 pixels high).
-    RadioGroup1.Box()->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 8px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 2px; padding: 0 1px; }"));
-    for (TRadioButton* radio : {&RadioBtnMFJ, &RadioBtnSingle}) {
-        radio->Radio()->setStyleSheet(
-            QStringLiteral("QRadioButton::indicator { width: 9px; height: 9px; }"));
     }
     // Checked before the handlers are attached: creating the screen runs none of them.
     RadioBtnMFJ.SetChecked(true);
@@ -252,7 +207,7 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
                  &editRetAge,     &editPension,  &editAge,         &editAgeSp,
                  &editNonTaxable, &RadioBtnMFJ,  &RadioBtnSingle,  &memoDisplay});
 
-    BuildMenu<TDataInput>(MainMenu1, *this, kMenu);
+    BuildMenu<TDataInput>(MainMenu1, *this, memoDisplay, kMenu);
 }
 
 void TDataInput::FormActivate() {
@@ -442,38 +397,4 @@ void TDataInput::btnShowDataClick() {
 
 void TDataInput::btnExitClick() {
     screens_.TitlePage->Show();
-}
-
-void TDataInput::mnuStatusClick() {
-    ShowTopic(memoDisplay, FindTopic("FILING STATUS"));
-}
-void TDataInput::mnuAgeDataClick() {
-    ShowTopic(memoDisplay, FindTopic("AGE DATA"));
-}
-void TDataInput::mnuIRAClick() {
-    ShowTopic(memoDisplay, FindTopic("IRA DATA"));
-}
-void TDataInput::mnuNonIRAClick() {
-    ShowTopic(memoDisplay, FindTopic("Non-IRA DATA"));
-}
-void TDataInput::mnuGrowthRateClick() {
-    ShowTopic(memoDisplay, FindTopic("AVERAGE GROWTH RATE"));
-}
-void TDataInput::mnuGeneralClick() {
-    ShowTopic(memoDisplay, FindTopic("OTHER INCOME - GENERAL"));
-}
-void TDataInput::mnuSOCSECClick() {
-    ShowTopic(memoDisplay, FindTopic("SOCIAL SECURITY"));
-}
-void TDataInput::mnuTaxablePensionClick() {
-    ShowTopic(memoDisplay, FindTopic("TAXABLE PENSION(s)"));
-}
-void TDataInput::mnuNonTaxableIncomeClick() {
-    ShowTopic(memoDisplay, FindTopic("NON-TAXABLE Monthly Income"));
-}
-void TDataInput::mnuBudgetClick() {
-    ShowTopic(memoDisplay, FindTopic("MONTHLY BUDGET"));
-}
-void TDataInput::mnuCloseHelpClick() {
-    CloseHelp(memoDisplay);
 }

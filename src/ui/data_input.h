@@ -58,18 +58,6 @@ public:
     void btnShowDataClick();
     void btnExitClick();
 
-    void mnuStatusClick();
-    void mnuAgeDataClick();
-    void mnuIRAClick();
-    void mnuNonIRAClick();
-    void mnuGrowthRateClick();
-    void mnuGeneralClick();
-    void mnuSOCSECClick();
-    void mnuTaxablePensionClick();
-    void mnuNonTaxableIncomeClick();
-    void mnuBudgetClick();
-    void mnuCloseHelpClick();
-
     // In the order of the layout table: the frame before the buttons drawn in it.
     TGroupBox RadioGroup1;
     TRadioButton RadioBtnMFJ;

@@ -1,94 +1,79 @@
 #include "ui/display_screen.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 
-#include <QLabel>
-#include <QTableWidget>
-
-#include "help/help_panel.h"
-#include "help/topics.h"
 #include "model/amounts.h"
 #include "model/arrow.h"
-#include "model/find_minimum.h"
 #include "model/plan.h"
 #include "model/projection.h"
+#include "model/search/find_minimum.h"
 #include "platform/application.h"
 #include "platform/busy_cursor.h"
 #include "platform/conversions.h"
+#include "ui/control_table.h"
 #include "ui/data_input.h"
+#include "ui/menu_table.h"
 #include "ui/results_grid.h"
 #include "ui/screens.h"
 #include "ui/title_page.h"
 
 namespace {
 
-// Where a control lies in the client area, its caption (or an edit's first text) and the pixel
-// height of its Times New Roman bold face.
-struct Place {
-    const char* Name;
-    int Left, Top, Width, Height;
-    const char* Text;
-    int FontHeight;
+// The grid's face has a special name of its own, and underlines every cell.
+constexpr ControlFont GridFont{"Times New Roman Special G1", 11, true, true};
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    // name               caption or first text          left top  width height font      spoken
+    {"grdDisplay",        "",                               0,   0, 625, 237, GridFont, "Results Table"},
+    {"lblChangeBy1000",   " Change IRA Withdraw by:",     176, 240, 181,  19, Bold(16)},
+    {"lblTaxTotal",       "Total Federal Tax ",           488, 240, 124,  19, Bold(16)},
+    {"lblDeductExempt",   "Standard Deduction",             0, 256, 103,  13, Bold(11)},
+    {"Label4",            "and Exemption(s)",               0, 272,  90,  13, Bold(11)},
+    {"editDeductExempt",  "editDeductExempt",             112, 264,  41,  20, Bold(11), "Standard Deduction and Exemption(s)"},
+    {"Label2",            "$1000",                        192, 272,  35,  15, Bold(13)},
+    {"btn1000Up",         "Up",                           232, 264,  57,  25, Bold(16), "Raise the IRA withdrawal by $1000"},
+    {"btn1000Down",       "Down",                         296, 264,  57,  25, Bold(16), "Lower the IRA withdrawal by $1000"},
+    {"Label5",            "Your total went:",             360, 264,  85,  13, Bold(11)},
+    {"lbltotalUpDown",    "/\\",                          392, 276,  12,  24, Bold(21)},
+    {"editTotalFedTax",   "editTotalFedTax",              520, 264,  73,  30, Bold(19), "Total Federal Tax"},
+    {"Label1",            "Monthly Budget",                 0, 296,  87,  15, Bold(13)},
+    {"editMonthlyBudget", "editMonthlyBudget",            112, 296,  41,  20, Bold(11), "Monthly Budget"},
+    {"Label3",            "$100",                         200, 304,  28,  15, Bold(13)},
+    {"btnUp100",          "Up",                           232, 296,  57,  25, Bold(16), "Raise the IRA withdrawal by $100"},
+    {"btnDown100",        "Down",                         296, 296,  57,  25, Bold(16), "Lower the IRA withdrawal by $100"},
+    {"btnInputData",      "Input New Data",               440, 296, 121,  33, Bold(16)},
+    {"btnExit",           "&Exit",                        568, 296,  49,  33, Bold(16)},
+    {"memoDisplay",       "",                               1,  36, 625, 295, Bold(16)},
 };
 
-constexpr Place GridPlace{"grdDisplay", 0, 0, 625, 237, "", 11};
-constexpr Place LblChangeBy1000{"lblChangeBy1000",          176, 240, 181, 19,
-                                " Change IRA Withdraw by:", 16};
-constexpr Place LblTaxTotal{"lblTaxTotal", 488, 240, 124, 19, "Total Federal Tax ", 16};
-constexpr Place LblDeductExempt{"lblDeductExempt", 0, 256, 103, 13, "Standard Deduction", 11};
-constexpr Place Label4Place{"Label4", 0, 272, 90, 13, "and Exemption(s)", 11};
-constexpr Place EditDeductExempt{"editDeductExempt", 112, 264, 41, 20, "editDeductExempt", 11};
-constexpr Place Label2Place{"Label2", 192, 272, 35, 15, "$1000", 13};
-constexpr Place Btn1000Up{"btn1000Up", 232, 264, 57, 25, "Up", 16};
-constexpr Place Btn1000Down{"btn1000Down", 296, 264, 57, 25, "Down", 16};
-constexpr Place Label5Place{"Label5", 360, 264, 85, 13, "Your total went:", 11};
-constexpr Place LblTotalUpDown{"lbltotalUpDown", 392, 276, 12, 24, "/\\", 21};
-constexpr Place EditTotalFedTax{"editTotalFedTax", 520, 264, 73, 30, "editTotalFedTax", 19};
-constexpr Place Label1Place{"Label1", 0, 296, 87, 15, "Monthly Budget", 13};
-constexpr Place EditMonthlyBudget{"editMonthlyBudget", 112, 296, 41, 20, "editMonthlyBudget", 11};
-constexpr Place Label3Place{"Label3", 200, 304, 28, 15, "$100", 13};
-constexpr Place BtnUp100{"btnUp100", 232, 296, 57, 25, "Up", 16};
-constexpr Place BtnDown100{"btnDown100", 296, 296, 57, 25, "Down", 16};
-constexpr Place BtnInputData{"btnInputData", 440, 296, 121, 33, "Input New Data", 16};
-constexpr Place BtnExit{"btnExit", 568, 296, 49, 33, "&Exit", 16};
-constexpr Place MemoPlace{"memoDisplay", 1, 36, 625, 295, "", 16};
-
-FontSpec Bold(int height) {
-    return FontSpec{"Times New Roman", height, true, false};
-}
-
-// Labels, edits and buttons share one constructor shape.
-template <class T> T Make(TForm& form, const Place& p) {
-    return T(form, p.Name, p.Text, p.Left, p.Top, p.Width, p.Height, Bold(p.FontHeight));
-}
-
-// The help menu: item, caption, topic heading; items of the drop-down first.
-struct HelpItem {
-    const char* Name;
-    const char* Caption;
-    const char* Heading;
+constexpr MenuRow<TDisplayScreen> kMenu[] = {
+    // action                 name                   caption                                 in drop-down      topic
+    {MenuAction::DropDown,  "mnuDescription",      "&Data Description"},
+    {MenuAction::Topic,     "mnuAgeData",          "&Age Data",                            "mnuDescription", "AGE"},
+    {MenuAction::Topic,     "mnuInterest",         "&Interest",                            "mnuDescription", "INTEREST"},
+    {MenuAction::Topic,     "mnuWithdrawals",      "&Withdrawals",                         "mnuDescription", "WITHDRAWALS"},
+    {MenuAction::Topic,     "mnuBalances",         "&Balances",                            "mnuDescription", "BALANCES"},
+    {MenuAction::Topic,     "mnuTaxableSocSec",    "&Taxable Social Security",             "mnuDescription", "TAXABLE SOCIAL SECURITY"},
+    {MenuAction::Topic,     "mnuStdDeductions",    "&Standard Deductions and Exemptions",  "mnuDescription", "STANDARD DEDUCTIONS AND EXEMPTIONS"},
+    {MenuAction::Topic,     "mnuTaxableIncome",    "&Taxable Income",                      "mnuDescription", "TAXABLE INCOME"},
+    {MenuAction::Topic,     "mnuPWFedTax",         "&Present Worth of Federal Tax",        "mnuDescription", "PRESENT WORTH OF FEDERAL TAX PAYMENTS"},
+    {MenuAction::Topic,     "mnuTotalFedTax",      "&Total Federal Tax",                   "mnuDescription", "TOTAL FEDERAL TAX"},
+    {MenuAction::Topic,     "mnuChangeIRA",        "&Change IRA Withdrawal",               "",               "CHANGE IRA WITHDRAWAL PROCEDURE"},
+    {MenuAction::Topic,     "mnuHints",            "&Hints",                               "",               "HINTS"},
+    {MenuAction::DropDown,  "mnuPlan",             "&Plan"},
+    {MenuAction::Command,   "mnuFindMinimum",      "&Find Minimum",                        "mnuPlan",        "", &TDisplayScreen::mnuFindMinimumClick},
+    {MenuAction::Command,   "mnuClearEarly",       "&Clear Early Withdrawals",             "mnuPlan",        "", &TDisplayScreen::mnuClearEarlyClick},
+    {MenuAction::Topic,     "mnuAboutFindMinimum", "&About Find Minimum",                  "mnuPlan",        "ABOUT FIND MINIMUM"},
+    {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
 };
+// clang-format on
 
-constexpr std::array<HelpItem, 9> DescriptionItems = {{
-    {"mnuAgeData", "&Age Data", "AGE"},
-    {"mnuInterest", "&Interest", "INTEREST"},
-    {"mnuWithdrawals", "&Withdrawals", "WITHDRAWALS"},
-    {"mnuBalances", "&Balances", "BALANCES"},
-    {"mnuTaxableSocSec", "&Taxable Social Security", "TAXABLE SOCIAL SECURITY"},
-    {"mnuStdDeductions", "&Standard Deductions and Exemptions",
-     "STANDARD DEDUCTIONS AND EXEMPTIONS"},
-    {"mnuTaxableIncome", "&Taxable Income", "TAXABLE INCOME"},
-    {"mnuPWFedTax", "&Present Worth of Federal Tax", "PRESENT WORTH OF FEDERAL TAX PAYMENTS"},
-    {"mnuTotalFedTax", "&Total Federal Tax", "TOTAL FEDERAL TAX"},
-}};
-
-constexpr std::array<HelpItem, 2> BarItems = {{
-    {"mnuChangeIRA", "&Change IRA Withdrawal", "CHANGE IRA WITHDRAWAL PROCEDURE"},
-    {"mnuHints", "&Hints", "HINTS"},
-}};
+consteval const ControlRow& Row(std::string_view name) {
+    return RowOf(kControls, name);
+}
 
 constexpr const char* NoEarlyYearMessage =
     "No IRA withdrawal before age 71 can be changed in this table.";
@@ -113,35 +98,37 @@ std::string FindMinimumOutcome(const PlanSearch& search) {
 } // namespace
 
 TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& screens)
-    : TForm(app, "DisplayScreen", "Results Table", 1, 54, 634, 380, Bold(13)),
-      grdDisplay(*this, GridPlace.Name, ResultsColumnCount, TStringGrid::FixedRows + 1,
-                 GridPlace.Left, GridPlace.Top, GridPlace.Width, GridPlace.Height,
-                 FontSpec{"Times New Roman Special G1", GridPlace.FontHeight, true, true}),
-      lblChangeBy1000(Make<TLabel>(*this, LblChangeBy1000)),
-      lblTaxTotal(Make<TLabel>(*this, LblTaxTotal)),
-      lblDeductExempt(Make<TLabel>(*this, LblDeductExempt)),
-      Label4(Make<TLabel>(*this, Label4Place)),
-      editDeductExempt(Make<TEdit>(*this, EditDeductExempt)),
-      Label2(Make<TLabel>(*this, Label2Place)), btn1000Up(Make<TButton>(*this, Btn1000Up)),
-      btn1000Down(Make<TButton>(*this, Btn1000Down)), Label5(Make<TLabel>(*this, Label5Place)),
-      lbltotalUpDown(Make<TLabel>(*this, LblTotalUpDown)),
-      editTotalFedTax(Make<TEdit>(*this, EditTotalFedTax)),
-      Label1(Make<TLabel>(*this, Label1Place)),
-      editMonthlyBudget(Make<TEdit>(*this, EditMonthlyBudget)),
-      Label3(Make<TLabel>(*this, Label3Place)), btnUp100(Make<TButton>(*this, BtnUp100)),
-      btnDown100(Make<TButton>(*this, BtnDown100)),
-      btnInputData(Make<TButton>(*this, BtnInputData)), btnExit(Make<TButton>(*this, BtnExit)),
-      memoDisplay(*this, MemoPlace.Name, MemoPlace.Left, MemoPlace.Top, MemoPlace.Width,
-                  MemoPlace.Height, Bold(MemoPlace.FontHeight)),
-      plan_(plan), screens_(screens) {
-    grdDisplay.SetAccessibleName("Results Table");
+    : TForm(app, "DisplayScreen", "Results Table", 1, 54, 634, 380,
+            FontSpec{"Times New Roman", 13, true, false}),
+      grdDisplay(MakeControl<TStringGrid>(*this, Row("grdDisplay"), ResultsColumnCount,
+                                          TStringGrid::FixedRows + 1)),
+      lblChangeBy1000(MakeControl<TLabel>(*this, Row("lblChangeBy1000"))),
+      lblTaxTotal(MakeControl<TLabel>(*this, Row("lblTaxTotal"))),
+      lblDeductExempt(MakeControl<TLabel>(*this, Row("lblDeductExempt"))),
+      Label4(MakeControl<TLabel>(*this, Row("Label4"))),
+      editDeductExempt(MakeControl<TEdit>(*this, Row("editDeductExempt"))),
+      Label2(MakeControl<TLabel>(*this, Row("Label2"))),
+      btn1000Up(MakeControl<TButton>(*this, Row("btn1000Up"))),
+      btn1000Down(MakeControl<TButton>(*this, Row("btn1000Down"))),
+      Label5(MakeControl<TLabel>(*this, Row("Label5"))),
+      lbltotalUpDown(MakeControl<TLabel>(*this, Row("lbltotalUpDown"))),
+      editTotalFedTax(MakeControl<TEdit>(*this, Row("editTotalFedTax"))),
+      Label1(MakeControl<TLabel>(*this, Row("Label1"))),
+      editMonthlyBudget(MakeControl<TEdit>(*this, Row("editMonthlyBudget"))),
+      Label3(MakeControl<TLabel>(*this, Row("Label3"))),
+      btnUp100(MakeControl<TButton>(*this, Row("btnUp100"))),
+      btnDown100(MakeControl<TButton>(*this, Row("btnDown100"))),
+      btnInputData(MakeControl<TButton>(*this, Row("btnInputData"))),
+      btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
+      memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))), plan_(plan), screens_(screens) {
+    // Two buttons are captioned "Up" and two "Down": their rows say what each one does.
+    ApplyRows(
+        kControls,
+        {&grdDisplay,       &lblChangeBy1000, &lblTaxTotal,  &lblDeductExempt,   &Label4,
+         &editDeductExempt, &Label2,          &btn1000Up,    &btn1000Down,       &Label5,
+         &lbltotalUpDown,   &editTotalFedTax, &Label1,       &editMonthlyBudget, &Label3,
+         &btnUp100,         &btnDown100,      &btnInputData, &btnExit,           &memoDisplay});
     grdDisplay.OnClick = [this] { grdDisplayClick(); };
-
-    // Two buttons are captioned "Up" and two "Down": say what each one does.
-    btn1000Up.SetAccessibleName("Raise the IRA withdrawal by $1000");
-    btn1000Down.SetAccessibleName("Lower the IRA withdrawal by $1000");
-    btnUp100.SetAccessibleName("Raise the IRA withdrawal by $100");
-    btnDown100.SetAccessibleName("Lower the IRA withdrawal by $100");
     btn1000Up.OnClick = [this] { btn1000UpClick(); };
     btn1000Down.OnClick = [this] { btn1000DownClick(); };
     btnUp100.OnClick = [this] { btnUp100Click(); };
@@ -149,11 +136,8 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
     btnInputData.OnClick = [this] { btnInputDataClick(); };
     btnExit.OnClick = [this] { btnExitClick(); };
 
-    editDeductExempt.SetAccessibleName("Standard Deduction and Exemption(s)");
-    editTotalFedTax.SetAccessibleName("Total Federal Tax");
-    editMonthlyBudget.SetAccessibleName("Monthly Budget");
+    // The three boxes only show; their rows make them read-only.
     for (TEdit* edit : {&editDeductExempt, &editTotalFedTax, &editMonthlyBudget}) {
-        edit->SetReadOnly(true);
         edit->SetTabStop(false);
     }
     editMonthlyBudget.OnDblClick = [this] { editMonthlyBudgetDblClick(); };
@@ -162,39 +146,12 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
     // cut gets the width it needs, from its designed left edge.
     for (TLabel* label : {&lblChangeBy1000, &lblTaxTotal, &lblDeductExempt, &Label4, &Label2,
                           &Label5, &lbltotalUpDown, &Label1, &Label3}) {
-        const int needed = label->Label()->sizeHint().width();
-        if (needed > label->Width()) {
-            label->SetBounds(label->Left(), label->Top(), needed, label->Height());
-        }
+        label->FitCaptionWidth();
     }
 
     SetTabOrder({&btn1000Up, &btn1000Down, &btnUp100, &btnDown100, &btnInputData, &btnExit,
                  &grdDisplay, &memoDisplay});
-    BuildMenu();
-}
-
-void TDisplayScreen::BuildMenu() {
-    const auto addTopic = [this](const HelpItem& item, const std::string& parent) {
-        const HelpTopic& topic = FindTopic(item.Heading);
-        MainMenu1.AddCommand(
-            item.Name, item.Caption, [this, &topic] { ShowTopic(memoDisplay, topic); }, parent);
-    };
-    MainMenu1.AddDropDown("mnuDescription", "&Data Description");
-    for (const HelpItem& item : DescriptionItems) {
-        addTopic(item, "mnuDescription");
-    }
-    for (const HelpItem& item : BarItems) {
-        addTopic(item, {});
-    }
-    MainMenu1.AddDropDown("mnuPlan", "&Plan");
-    MainMenu1.AddCommand(
-        "mnuFindMinimum", "&Find Minimum", [this] { mnuFindMinimumClick(); }, "mnuPlan");
-    MainMenu1.AddCommand(
-        "mnuClearEarly", "&Clear Early Withdrawals", [this] { mnuClearEarlyClick(); }, "mnuPlan");
-    MainMenu1.AddCommand(
-        "mnuAboutFindMinimum", "&About Find Minimum", [this] { mnuAboutFindMinimumClick(); },
-        "mnuPlan");
-    MainMenu1.AddCommand("mnuCloseHelp", "&Close Help", [this] { CloseHelp(memoDisplay); });
+    BuildMenu<TDisplayScreen>(MainMenu1, *this, memoDisplay, kMenu);
 }
 
 int TDisplayScreen::LastAdjustableRow() const {
@@ -232,7 +189,7 @@ void TDisplayScreen::FormActivate() {
     grdDisplay.SetCol(IRAWithdrawColumn);
     grdDisplay.SetRow(LastAdjustableRow());
     // A move to where the cell already was scrolls nothing.
-    grdDisplay.Table()->scrollTo(grdDisplay.Table()->currentIndex());
+    grdDisplay.ScrollCurrentCellIntoView();
 
     if (!activatedBefore_) {
         activatedBefore_ = true;
@@ -356,10 +313,6 @@ void TDisplayScreen::mnuClearEarlyClick() {
     }
     ClearEarlyWithdrawals(plan_);
     UpdateDisplayScreen();
-}
-
-void TDisplayScreen::mnuAboutFindMinimumClick() {
-    ShowTopic(memoDisplay, FindTopic("ABOUT FIND MINIMUM"));
 }
 
 void TDisplayScreen::UpdateDisplayScreen() {

@@ -27,11 +27,9 @@ public:
     void editMonthlyBudgetDblClick();
     void btnInputDataClick();
     void btnExitClick();
-    // The Plan menu: the program's own search for the lowest total, clearing the early plans,
-    // and the topic that tells about both.
+    // The Plan menu: the program's own search for the lowest total and clearing the early plans.
     void mnuFindMinimumClick();
     void mnuClearEarlyClick();
-    void mnuAboutFindMinimumClick();
 
     // Reruns the projection from the Plan and writes the grid, the three boxes and the arrow; on
     // a stop at the balance limit shows the limit message and leaves the boxes as they were.
@@ -59,7 +57,6 @@ public:
     TMemo memoDisplay;
 
 private:
-    void BuildMenu();
     // The row of age 70, or the first data row when FirstAge is above 70 and no year is
     // adjustable.
     int LastAdjustableRow() const;

@@ -1,6 +1,5 @@
 #include "ui/title_page.h"
 
-#include <QLabel>
 #include <string_view>
 
 #include "help/help_panel.h"
@@ -8,52 +7,63 @@
 #include "model/plan.h"
 #include "platform/application.h"
 #include "platform/conversions.h"
+#include "ui/control_table.h"
 #include "ui/data_input.h"
 #include "ui/menu_table.h"
 #include "ui/screens.h"
 
 namespace {
 
-const FontSpec kTitleFont{"Times New Roman", 27, true, false};
-const FontSpec kButtonFont{"Times New Roman", 16, true, false};
-const FontSpec kPanelFont{"Times New Roman", 16, true, false};
-
-constexpr MenuItem<TTitlePage> kMenu[] = {
-    {"mnuHelp", "&Help", "", nullptr},
-    {"mnuUsingHelp", "&Using Help", "mnuHelp", &TTitlePage::mnuUsingHelpClick},
-    {"mnuPurpose", "&Program Purpose", "mnuHelp", &TTitlePage::mnuPurposeClick},
-    {"mnuInstall", "&Install / Uninstall", "mnuHelp", &TTitlePage::mnuInstallClick},
-    {"mnuDescription", "&Description", "", &TTitlePage::mnuDescriptionClick},
-    {"mnuDataEntry", "&Data Entry", "", &TTitlePage::mnuDataEntryClick},
-    {"mnuResults", "&Results", "", &TTitlePage::mnuResultsClick},
-    {"mnuSavingData", "&Saving Data", "", &TTitlePage::mnuSavingDataClick},
-    {"mnuShareWare", "&ShareWare", "", nullptr},
-    {"mnuAbout", "&About", "mnuShareWare", &TTitlePage::mnuAboutClick},
-    {"mnuContact", "&Help Contact", "mnuShareWare", &TTitlePage::mnuContactClick},
-    {"mnuOmbudsman", "&Ombudsman", "mnuShareWare", &TTitlePage::mnuOmbudsmanClick},
-    {"mnuDisclaimer", "&Disclaimer", "mnuShareWare", &TTitlePage::mnuDisclaimerClick},
-    {"mnuCloseHelp", "&Close Help", "", &TTitlePage::mnuCloseHelpClick},
+// clang-format off
+constexpr ControlRow kControls[] = {
+    // name              caption      left top  width height font      spoken
+    {"lblProgramTitle", "PELLADON",   112,  16, 396,  31,   Bold(27)},
+    {"btnContinue",     "&Continue",  264, 288, 105,  33,   Bold(16)},
+    {"btnExit",         "&Exit",      464, 288,  65,  33,   Bold(16)},
+    {"memoDisplay",     "",             8,  48, 609, 233,   Bold(16), "Help"},
 };
+
+constexpr MenuRow<TTitlePage> kMenu[] = {
+    // action                 name              caption                 in drop-down    topic or file
+    {MenuAction::DropDown,  "mnuHelp",        "&Help"},
+    {MenuAction::Topic,     "mnuUsingHelp",   "&Using Help",          "mnuHelp",      "USING HELP"},
+    {MenuAction::Topic,     "mnuPurpose",     "&Program Purpose",     "mnuHelp",      "PROGRAM PURPOSE"},
+    {MenuAction::FileTopic, "mnuInstall",     "&Install / Uninstall", "mnuHelp",      "Install.txt"},
+    {MenuAction::FileTopic, "mnuDescription", "&Description",         "",             "Describe.txt"},
+    {MenuAction::Topic,     "mnuDataEntry",   "&Data Entry",          "",             "DATA ENTRY"},
+    {MenuAction::Topic,     "mnuResults",     "&Results",             "",             "RESULTS TABLE"},
+    {MenuAction::Topic,     "mnuSavingData",  "&Saving Data",         "",             "SAVING DATA"},
+    {MenuAction::DropDown,  "mnuShareWare",   "&ShareWare"},
+    {MenuAction::FileTopic, "mnuAbout",       "&About",               "mnuShareWare", "About.txt"},
+    {MenuAction::FileTopic, "mnuContact",     "&Help Contact",        "mnuShareWare", "Contact.txt"},
+    {MenuAction::FileTopic, "mnuOmbudsman",   "&Ombudsman",           "mnuShareWare", "Ombudsmn.txt"},
+    {MenuAction::FileTopic, "mnuDisclaimer",  "&Disclaimer",          "mnuShareWare", "Disclaim.txt"},
+    {MenuAction::CloseHelp, "mnuCloseHelp",   "&Close Help"},
+};
+// clang-format on
+
+consteval const ControlRow& Row(std::string_view name) {
+    return RowOf(kControls, name);
+}
 
 } // namespace
 
 TTitlePage::TTitlePage(TApplication& app, Plan& plan, const Screens& screens)
     : TForm(app, "TitlePage", "Title Page", 1, 54, 634, 380,
             FontSpec{"Times New Roman", 13, true, false}),
-      lblProgramTitle(*this, "lblProgramTitle", "PELLADON", 112, 16, 396, 31, kTitleFont),
-      btnContinue(*this, "btnContinue", "&Continue", 264, 288, 105, 33, kButtonFont),
-      btnExit(*this, "btnExit", "&Exit", 464, 288, 65, 33, kButtonFont),
-      memoDisplay(*this, "memoDisplay", 8, 48, 609, 233, kPanelFont), plan_(plan),
-      screens_(screens) {
+      lblProgramTitle(MakeControl<TLabel>(*this, Row("lblProgramTitle"))),
+      btnContinue(MakeControl<TButton>(*this, Row("btnContinue"))),
+      btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
+      memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))), plan_(plan), screens_(screens) {
+    ApplyRows(kControls, {&lblProgramTitle, &btnContinue, &btnExit, &memoDisplay});
     // The label spans the middle of the page; the name stands centred in it.
-    lblProgramTitle.Label()->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblProgramTitle.SetCentred(true);
     memoDisplay.SetVerticalScrollBar(true);
-    memoDisplay.SetAccessibleName("Help");
     btnContinue.OnClick = [this] { btnContinueClick(); };
     btnExit.OnClick = [this] { btnExitClick(); };
     SetTabOrder({&btnContinue, &memoDisplay, &btnExit});
 
-    BuildMenu<TTitlePage>(MainMenu1, *this, kMenu);
+    BuildMenu<TTitlePage>(MainMenu1, *this, memoDisplay, kMenu);
 }
 
 void TTitlePage::FormCreate() {
@@ -70,41 +80,4 @@ void TTitlePage::btnContinueClick() {
 
 void TTitlePage::btnExitClick() {
     App().Terminate();
-}
-
-void TTitlePage::mnuUsingHelpClick() {
-    ShowTopic(memoDisplay, FindTopic("USING HELP"));
-}
-void TTitlePage::mnuPurposeClick() {
-    ShowTopic(memoDisplay, FindTopic("PROGRAM PURPOSE"));
-}
-void TTitlePage::mnuInstallClick() {
-    ShowFileTopic(memoDisplay, "Install.txt");
-}
-void TTitlePage::mnuDescriptionClick() {
-    ShowFileTopic(memoDisplay, "Describe.txt");
-}
-void TTitlePage::mnuDataEntryClick() {
-    ShowTopic(memoDisplay, FindTopic("DATA ENTRY"));
-}
-void TTitlePage::mnuResultsClick() {
-    ShowTopic(memoDisplay, FindTopic("RESULTS TABLE"));
-}
-void TTitlePage::mnuSavingDataClick() {
-    ShowTopic(memoDisplay, FindTopic("SAVING DATA"));
-}
-void TTitlePage::mnuAboutClick() {
-    ShowFileTopic(memoDisplay, "About.txt");
-}
-void TTitlePage::mnuContactClick() {
-    ShowFileTopic(memoDisplay, "Contact.txt");
-}
-void TTitlePage::mnuOmbudsmanClick() {
-    ShowFileTopic(memoDisplay, "Ombudsmn.txt");
-}
-void TTitlePage::mnuDisclaimerClick() {
-    ShowFileTopic(memoDisplay, "Disclaim.txt");
-}
-void TTitlePage::mnuCloseHelpClick() {
-    CloseHelp(memoDisplay);
 }

@@ -24,19 +24,6 @@ public:
     void btnContinueClick();
     void btnExitClick();
 
-    void mnuUsingHelpClick();
-    void mnuPurposeClick();
-    void mnuInstallClick();
-    void mnuDescriptionClick();
-    void mnuDataEntryClick();
-    void mnuResultsClick();
-    void mnuSavingDataClick();
-    void mnuAboutClick();
-    void mnuContactClick();
-    void mnuOmbudsmanClick();
-    void mnuDisclaimerClick();
-    void mnuCloseHelpClick();
-
     TLabel lblProgramTitle;
     TButton btnContinue;
     TButton btnExit;

@@ -38,18 +38,15 @@ TEST_F(ControlsFixture, ButtonIsPressedByMouseAndKeyboard) {
     QTest::keyClick(button.Button(), Qt::Key_Space);
     QTest::keyClick(button.Button(), Qt::Key_Return);
     EXPECT_EQ(clicks, 3);
-    button.Click();
-    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(ControlsFixture, AccessibleNameCanBeGivenForAnUnclearCaption) {
     TButton up(form, "btn1000Up", "Up", 232, 264, 57, 25);
     up.SetAccessibleName("Raise IRA withdrawal by 1000");
-    up.SetCaption("Up");
     EXPECT_EQ(up.AccessibleName(), "Raise IRA withdrawal by 1000");
-    TButton other(form, "btnExit", "&Exit", 0, 0, 50, 20);
-    other.SetCaption("E&nd");
-    EXPECT_EQ(other.AccessibleName(), "End") << "a default name follows the caption";
+    EXPECT_EQ(up.Button()->text(), "Up");
+    TButton other(form, "btnExit", "E&nd", 0, 0, 50, 20);
+    EXPECT_EQ(other.AccessibleName(), "End") << "a default name is the caption";
     EXPECT_EQ(StripAccessKey("Fish && &Chips"), "Fish & Chips");
 }
 
@@ -105,6 +102,26 @@ TEST_F(ControlsFixture, GroupBoxAndLabelsShowTheirCaptions) {
     arrow.SetCaption("<b>");
     EXPECT_EQ(arrow.Label()->textFormat(), Qt::PlainText);
     EXPECT_EQ(arrow.Caption(), "<b>");
+}
+
+TEST_F(ControlsFixture, SizedLabelsCentreAndFitTheirCaptions) {
+    TLabel title(form, "lblProgramTitle", "PELLADON", 112, 16, 396, 31);
+    EXPECT_EQ(title.Label()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    title.SetCentred(true);
+    EXPECT_EQ(title.Label()->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    title.SetCentred(false);
+    EXPECT_EQ(title.Label()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+
+    // A sized label wider than its caption keeps its width; a narrower one grows to the right.
+    title.FitCaptionWidth();
+    EXPECT_EQ(title.Widget()->geometry(), QRect(112, 16, 396, 31));
+    TLabel cut(form, "lblChangeBy1000", " Change IRA Withdraw by:", 176, 240, 40, 19);
+    const int needed = cut.Label()->sizeHint().width();
+    ASSERT_GT(needed, 40);
+    cut.FitCaptionWidth();
+    EXPECT_EQ(cut.Widget()->geometry(), QRect(176, 240, needed, 19));
+    EXPECT_GE(cut.Width(),
+              cut.Label()->fontMetrics().horizontalAdvance(" Change IRA Withdraw by:"));
 }
 
 TEST_F(ControlsFixture, SpouseControlsHideAndShow) {

@@ -63,17 +63,6 @@ TEST(PlatformConversions, IntToStr) {
     EXPECT_EQ(IntToStr(2147483648LL), "2147483648");
 }
 
-TEST(PlatformConversions, StrToFloat) {
-    EXPECT_DOUBLE_EQ(StrToFloat("5"), 5.0);
-    EXPECT_DOUBLE_EQ(StrToFloat(" -0.25 "), -0.25);
-    EXPECT_DOUBLE_EQ(StrToFloat("+1e3"), 1000.0);
-    EXPECT_DOUBLE_EQ(StrToFloat(".5"), 0.5);
-    for (const char* bad :
-         {"", "  ", "1,5", "abc", "inf", "nan", "1e", "+-1", "--1", "1e999", "0x1p3", "5%"}) {
-        EXPECT_THROW(StrToFloat(bad), PlatformError) << '"' << bad << '"';
-    }
-}
-
 TEST(PlatformConversions, CurrentLocalYearIsTodaysYear) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

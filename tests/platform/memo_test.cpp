@@ -83,16 +83,14 @@ TEST_F(MemoFixture, ShowsInFrontOfTheOtherControls) {
     EXPECT_EQ(form.ClientArea()->childAt(20, 60), memo.TextEdit()->viewport());
 }
 
-TEST_F(MemoFixture, SetAndAppendLines) {
-    memo.SetLines({"USING HELP"});
-    memo.Append(" ");
-    memo.Append("Choose a topic.");
+TEST_F(MemoFixture, SetLinesReplacesWhatIsShown) {
+    memo.SetLines({"USING HELP", " ", "Choose a topic."});
     EXPECT_EQ(memo.Lines(), (Lines{"USING HELP", " ", "Choose a topic."}));
     EXPECT_EQ(Shown(), "USING HELP\n \nChoose a topic.");
-    memo.Clear();
+    memo.SetLines({});
     EXPECT_TRUE(memo.Lines().empty());
     EXPECT_EQ(Shown(), "");
-    memo.Append("first");
+    memo.SetLines({"first"});
     EXPECT_EQ(Shown(), "first");
 }
 

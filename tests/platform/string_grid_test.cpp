@@ -136,6 +136,20 @@ TEST_F(GridFixture, ProgramMoveCollapsesTheSelectionAndScrollsIntoView) {
     EXPECT_TRUE(grid.Table()->viewport()->rect().contains(cell)) << "scrolled into view";
 }
 
+TEST_F(GridFixture, CurrentCellCanBeScrolledBackIntoView) {
+    confine = false;
+    grid.Table()->resize(600, 100);
+    grid.SetRow(40);
+    grid.Table()->scrollToTop();
+    ASSERT_FALSE(grid.Table()->viewport()->rect().contains(grid.CellRect(0, 40)));
+    grid.SetRow(40);
+    EXPECT_FALSE(grid.Table()->viewport()->rect().contains(grid.CellRect(0, 40)))
+        << "a move to where the cell is scrolls nothing";
+    grid.ScrollCurrentCellIntoView();
+    EXPECT_TRUE(grid.Table()->viewport()->rect().contains(grid.CellRect(0, 40)));
+    EXPECT_EQ(clicks, 1) << "scrolling is no click";
+}
+
 TEST_F(GridFixture, MovesOutsideTheGridOrOntoTheHeaderThrow) {
     grid.SetCol(11);
     ResetCounts();

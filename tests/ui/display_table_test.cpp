@@ -76,7 +76,7 @@ TEST_F(ScreenTest, TheDeductionBoxShowsTheDeductionOfAge110WithTheExemptions) {
 
 TEST_F(ScreenTest, TheArrowTellsHowTheTotalWent) {
     Open();
-    const auto total = [&] { return StrToFloat(Text("editTotalFedTax")); };
+    const auto total = [&] { return std::stod(Text("editTotalFedTax")); };
     EXPECT_EQ(Arrow(), "");
 
     // Down on a year with nothing planned recomputes the same table.

@@ -3,9 +3,9 @@
 // What the searches of planned early withdrawals share: running candidate plans of the
 // adjustable years and giving the caller back its plan and totals. Used only by the model.
 
-#include "model/find_minimum.h"
 #include "model/plan.h"
 #include "model/projection.h"
+#include "model/search/find_minimum.h"
 
 #include <algorithm>
 #include <array>
@@ -15,13 +15,30 @@
 
 namespace plan_search {
 
-constexpr int LastAdjustableAge = 70;
-constexpr int MaxYears = LastAdjustableAge - AgeSchedule<float>::FirstAge + 1;
+// The last year before required withdrawals: the searches adjust FirstAge to this age.
+inline int LastAdjustableAge(const Plan&) {
+    return 70;
+}
+// What the Up and Down buttons make of a year's planned withdrawal. Up starts from the withdrawal
+// the last run shows when there is one; Down never goes below 0.
+inline float UpPress(float planned, float shown, float step) {
+    return (shown > 0 ? shown : planned) + step;
+}
+inline float DownPress(float planned, float step) {
+    return std::max(planned - step, 0.0f);
+}
+
+// Room for the adjustable years: the most there can be, from age 60 to age 70.
+constexpr int MaxYears = 70 - AgeSchedule<float>::FirstAge + 1;
 
 // The HINTS method stops pressing after HintsMaxRuns runs (the longest we met took about 4000); a
-// whole search, that method included, stops after MaxRuns. Leaving the plan takes at most two.
+// whole search, that method followed both ways included, stops after MaxRuns. Leaving the plan
+// takes at most two.
 constexpr int HintsMaxRuns = HintsProcedureMaxRuns - 2;
 constexpr int MaxRuns = FindMinimumMaxRuns - 2;
+// Runs kept for polishing the best plan once more when the HINTS method or the starting plan
+// ends below the global search's plan.
+constexpr int PolishReserve = 1000;
 
 // The planned withdrawals of the adjustable years, index 0 for FirstAge.
 using Entries = std::array<float, MaxYears>;
@@ -36,6 +53,12 @@ struct YearView {
     double interest = 0; // NonIRAInterest
     double socSec = 0;   // AnnualSocSec
     int deduction = 0;   // YearDeduction
+    double need = 0;     // BudgetNeed
+    // The balances at the start of the year, before interest, and at its end.
+    double iraStart = 0;
+    double nonIRAStart = 0;
+    double iraEnd = 0;
+    double nonIRAEnd = 0;
 };
 using Views = std::array<YearView, MaxYears>;
 
@@ -50,8 +73,8 @@ struct Candidate {
 class Runner {
 public:
     explicit Runner(Plan& plan)
-        : plan_(plan), first_(plan.FirstAge), years_(LastAdjustableAge + 1 - plan.FirstAge),
-          record_([this](int age) { Record(age); }) {}
+        : plan_(plan), first_(plan.FirstAge), last_(LastAdjustableAge(plan)),
+          years_(last_ + 1 - plan.FirstAge), record_([this](int age) { Record(age); }) {}
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
@@ -60,6 +83,15 @@ public:
     int StoppedRuns() const { return stopped_; }
     Plan& plan() { return plan_; }
     const Plan& plan() const { return plan_; }
+
+    // The present worth of the taxes of the years after the adjustable ones, in the last run.
+    double TailTotal() const {
+        double sum = 0;
+        for (int a = last_ + 1; a <= AgeSchedule<float>::LastAge; ++a) {
+            sum += plan_.PWFedTax[a];
+        }
+        return sum;
+    }
 
     Entries Planned() const {
         Entries x{};
@@ -92,7 +124,7 @@ public:
 
 private:
     void Record(int age) {
-        if (age > LastAdjustableAge) {
+        if (age > last_) {
             return;
         }
         const Plan& p = plan_;
@@ -104,10 +136,18 @@ private:
         v.interest = p.NonIRAInterest;
         v.socSec = p.AnnualSocSec[age];
         v.deduction = p.YearDeduction;
+        v.need = p.BudgetNeed;
+        const bool first = age == first_;
+        const YearView& before = views_[static_cast<std::size_t>(first ? 0 : age - first_ - 1)];
+        v.iraStart = first ? double(p.IRA) : before.iraEnd;
+        v.nonIRAStart = first ? double(p.NonIRA) : before.nonIRAEnd;
+        v.iraEnd = p.IRABalance;
+        v.nonIRAEnd = p.NonIRABalance;
     }
 
     Plan& plan_;
     int first_;
+    int last_;
     int years_;
     int runs_ = 0;
     int stopped_ = 0;
@@ -165,9 +205,13 @@ private:
     bool done_ = false;
 };
 
+// The two ways of following the HINTS topic: a $1000 sweep and a $100 sweep in each round, or
+// $1000 sweeps until they change nothing and then $100 sweeps.
+enum class HintsOrder { Interleaved, ThousandsFirst };
+
 // The HINTS method with the buttons' own arithmetic: best holds the plan it starts from and
 // ends with the plan it reaches.
-void RunHints(Runner& runner, Candidate& best, int maxRuns);
+void RunHints(Runner& runner, Candidate& best, int maxRuns, HintsOrder order);
 
 inline void CheckFirstAge(const Plan& plan) {
     if (plan.FirstAge < AgeSchedule<float>::FirstAge) {
@@ -178,7 +222,7 @@ inline void CheckFirstAge(const Plan& plan) {
 // What both searches share: nothing to do above 70, the starting plan's run, the result.
 template <typename Search> PlanSearch SearchPlan(Plan& plan, Search search) {
     PlanSearch result;
-    if (plan.FirstAge > LastAdjustableAge) {
+    if (plan.FirstAge > LastAdjustableAge(plan)) {
         return result;
     }
     CheckFirstAge(plan);

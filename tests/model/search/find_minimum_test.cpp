@@ -1,16 +1,20 @@
-#include "model/find_minimum.h"
 #include "model/plan.h"
 #include "model/projection.h"
 #include "model/real48.h"
+#include "model/search/find_minimum.h"
+#include "model/search/search_plans.h"
 #include "model/tax_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -355,6 +359,70 @@ TEST(FindMinimum, NeverChoosesAPlanThatStopsAtTheLimit) {
     ASSERT_GT(result.StoppedRuns, 0) << "no plan tried stopped: the case tests nothing";
     ExpectLeftAsFound(plan, result, FindMinimumMaxRuns);
     EXPECT_LE(*result.FoundTotal, *result.StartTotal);
+}
+
+// Plans on which the search once ended hundreds of dollars above a better plan that a wider
+// search had found: now at or below that plan. The fourth still ends a dollar above it, a dip
+// of the whole-dollar rounding that the polishing does not reach (issue 10).
+TEST(FindMinimum, IsAtOrBelowTheBetterPlansOfTheIssue) {
+    const float knownShortfall[] = {0, 0, 0, 1};
+    for (std::size_t k = 0; k < std::size(IssuePlans); ++k) {
+        const SearchPlanCase& c = IssuePlans[k];
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        const PlanSearch result = FindMinimumPlan(plan);
+        ASSERT_TRUE(result.FoundTotal) << k;
+        EXPECT_LE(*result.FoundTotal, c.reference + knownShortfall[k]) << "plan " << k;
+    }
+}
+
+// Sanitizer builds run every eighth plan of the random set: a search there takes seconds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t RandomSetStride = 8;
+#else
+constexpr std::size_t RandomSetStride = 1;
+#endif
+
+// Within the larger of $2 and 0.005 % of the best that a long search found, on every plan.
+TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSet) {
+    for (std::size_t k = 0; k < std::size(RandomPlans); k += RandomSetStride) {
+        const SearchPlanCase& c = RandomPlans[k];
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        const PlanSearch result = FindMinimumPlan(plan);
+        ASSERT_TRUE(result.FoundTotal) << k;
+        EXPECT_EQ(result.StoppedRuns, 0) << k;
+        const double allowed = std::max(2.0, 0.00005 * c.reference);
+        EXPECT_LE(*result.FoundTotal, c.reference + allowed) << "plan " << k;
+    }
+}
+
+// The global part does not depend on the plan the search starts from: the current plan, no
+// plan and a random plan end within the random set's allowance of each other ($2, or 0.005 %
+// of a large total, where the rounding's dips run deeper than $2).
+TEST(FindMinimum, EndsAlikeFromAnyStartingPlan) {
+    std::minstd_rand random(7);
+    for (const std::size_t k : {0u, 9u, 22u, 35u, 43u}) {
+        const SearchPlanCase& c = RandomPlans[k];
+        std::vector<float> totals;
+        for (int start = 0; start < 3; ++start) {
+            Plan plan;
+            MakeSearchPlan(plan, c);
+            for (int a = plan.FirstAge; a <= 70; ++a) {
+                const float draw = static_cast<float>(random() % 40000);
+                plan.PlannedIRAWithdraw[a] = start == 0 ? 0.0f : start == 1 ? 20000.0f : draw;
+            }
+            plan.TotalFedTax = 4321;
+            plan.PrevTotalFedTax = 8765;
+            const PlanSearch result = FindMinimumPlan(plan);
+            ASSERT_TRUE(result.FoundTotal) << k;
+            ExpectLeftAsFound(plan, result, FindMinimumMaxRuns);
+            totals.push_back(*result.FoundTotal);
+        }
+        const auto [low, high] = std::minmax_element(totals.begin(), totals.end());
+        EXPECT_LE(*high - *low, std::max(2.0, 0.00005 * *low))
+            << "plan " << k << ": " << totals[0] << " " << totals[1] << " " << totals[2];
+    }
 }
 
 } // namespace

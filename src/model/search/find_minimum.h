@@ -19,7 +19,7 @@ struct PlanSearch {
 };
 
 // Upper bounds on PlanSearch::Runs of the two searches.
-inline constexpr int FindMinimumMaxRuns = 8001;
+inline constexpr int FindMinimumMaxRuns = 20001;
 inline constexpr int HintsProcedureMaxRuns = 5001;
 
 // Searches PlannedIRAWithdraw of the ages FirstAge to 70 for the whole-dollar plan with the lowest

@@ -1,0 +1,243 @@
+#include "model/search/balance_program.h"
+
+#include "model/amounts.h"
+#include "model/plan.h"
+#include "model/yearly_tax.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+namespace plan_search {
+namespace {
+
+// While neither savings account is empty the sum of both balances follows the same course
+// whatever the plan: both grow alike and the two withdrawals together meet the need. So a plan
+// is fixed by the IRA balance at the start of each adjustable year, and the years after them
+// depend on it only through the IRA balance at their start. The program keeps, for a grid of
+// balances of each year, the cheapest way there; then it narrows every grid around the winner
+// and repeats until the grids are a dollar apart.
+
+// Points of the first, coarse grid of each year: enough that the winner lies in the basin of
+// the best plan (fewer missed it on plans with a large IRA), few enough to stay quick: the work
+// grows with the square.
+constexpr int CoarsePoints = 64;
+// Each finer grid spans two spacings of the grid before on either side of the winner, in
+// 2 * FineHalf spacings: every level divides the spacing by FineHalf / 2.
+constexpr int FineHalf = 16;
+
+constexpr double Infinite = std::numeric_limits<double>::infinity();
+
+// One adjustable year as the program models it, from the run without early withdrawals: the
+// sum of both balances at its start, its need, and the year's tax through the yearly tax itself.
+class YearModel {
+public:
+    YearModel(Runner& runner, const Candidate& zero)
+        : runner_(runner), zero_(zero), growth_(double(runner.plan().GrowthRate)),
+          tax_(PrepareYearlyTax(runner.plan())) {}
+
+    double Sum(int t) const { return View(t).iraStart + View(t).nonIRAStart; }
+    // The largest IRA balance at the start of year t (t = Years() for the year after them): the
+    // run without early withdrawals draws the IRA only when it must.
+    double MaxBalance(int t) const {
+        return t < runner_.Years() ? View(t).iraStart : View(t - 1).iraEnd;
+    }
+
+    double Interest(double balance) const {
+        return static_cast<float>(RoundNearest(growth_ * static_cast<float>(balance)));
+    }
+
+    // The present worth of the tax of year t with IRA withdrawal w and Non-IRA interest.
+    double Cost(int t, double interest, double w) {
+        Plan& p = runner_.plan();
+        const int age = p.FirstAge + t;
+        p.NonIRAInterest = static_cast<float>(interest);
+        p.IRAWithdraw[age] = static_cast<float>(w);
+        p.TotalFedTax = 0;
+        try {
+            ComputeYearlyTax(p, age, tax_);
+        } catch (const AmountOutOfRange&) {
+            return Infinite;
+        }
+        return p.PWFedTax[age];
+    }
+
+    double Need(int t) const { return View(t).need; }
+
+private:
+    const YearView& View(int t) const { return zero_.views[static_cast<std::size_t>(t)]; }
+
+    Runner& runner_;
+    const Candidate& zero_;
+    double growth_;
+    YearlyTaxSetup tax_;
+};
+
+struct Node {
+    double balance = 0;
+    double cost = Infinite;
+    int from = -1; // the node of the year before
+    double w = 0;  // the withdrawal of the year before that leads here
+};
+using Grid = std::vector<Node>;
+
+class Program {
+public:
+    Program(Runner& runner, const Candidate& zero)
+        : runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
+          grids_(static_cast<std::size_t>(n_ + 1)) {}
+
+    Entries Solve() {
+        grids_[0] = {Node{zero_.views[0].iraStart, 0, -1, 0}};
+        std::vector<double> spacing(static_cast<std::size_t>(n_ + 1), 0);
+        for (int t = 1; t <= n_; ++t) {
+            const double top = model_.MaxBalance(t);
+            spacing[static_cast<std::size_t>(t)] = top / (CoarsePoints - 1);
+            Fill(t, 0, top, CoarsePoints);
+        }
+        path_.assign(static_cast<std::size_t>(n_ + 1), 0);
+        std::vector<double> path = Pass();
+        for (bool fine = true; fine;) {
+            fine = false;
+            for (int t = 1; t <= n_; ++t) {
+                double& h = spacing[static_cast<std::size_t>(t)];
+                if (h <= 1) {
+                    continue;
+                }
+                fine = true;
+                const double centre = path[static_cast<std::size_t>(t)];
+                const double top = model_.MaxBalance(t);
+                const double lo = std::max(0.0, centre - 2 * h);
+                const double hi = std::min(top, centre + 2 * h);
+                h = std::max(1.0, 4 * h / (2 * FineHalf));
+                Fill(t, lo, hi, static_cast<int>(std::floor((hi - lo) / h)) + 1);
+                Add(t, centre);
+            }
+            if (fine) {
+                path = Pass();
+            }
+        }
+        return entries_;
+    }
+
+private:
+    // count points from lo to hi, whole dollars.
+    void Fill(int t, double lo, double hi, int count) {
+        Grid& g = grids_[static_cast<std::size_t>(t)];
+        g.clear();
+        for (int k = 0; k < count; ++k) {
+            const double b = count == 1 ? lo : lo + (hi - lo) * k / (count - 1);
+            Add(t, std::round(b));
+        }
+    }
+
+    void Add(int t, double balance) {
+        Grid& g = grids_[static_cast<std::size_t>(t)];
+        for (const Node& node : g) {
+            if (node.balance == balance) {
+                return;
+            }
+        }
+        g.push_back(Node{balance, Infinite, -1, 0});
+    }
+
+    // The cheapest way to every node, then the winner's balances; entries_ gets its plan.
+    std::vector<double> Pass() {
+        for (int t = 0; t < n_; ++t) {
+            Step(t);
+        }
+        Grid& last = grids_[static_cast<std::size_t>(n_)];
+        TailCosts(last);
+        int best = -1;
+        for (int j = 0; j < static_cast<int>(last.size()); ++j) {
+            const Node& node = last[static_cast<std::size_t>(j)];
+            if (node.cost < Infinite &&
+                (best < 0 || node.cost < last[static_cast<std::size_t>(best)].cost)) {
+                best = j;
+            }
+        }
+        if (best < 0) {
+            return path_; // no grid point reached: the last winner stays
+        }
+        std::vector<double> path(static_cast<std::size_t>(n_ + 1), 0);
+        entries_ = Entries{};
+        for (int t = n_; t > 0 && best >= 0; --t) {
+            const Node& node = grids_[static_cast<std::size_t>(t)][static_cast<std::size_t>(best)];
+            path[static_cast<std::size_t>(t)] = node.balance;
+            entries_[static_cast<std::size_t>(t - 1)] = static_cast<float>(node.w);
+            best = node.from;
+        }
+        path_ = path;
+        return path;
+    }
+
+    // From every reached node of year t to every node of year t + 1.
+    void Step(int t) {
+        const Grid& from = grids_[static_cast<std::size_t>(t)];
+        Grid& to = grids_[static_cast<std::size_t>(t + 1)];
+        for (Node& node : to) {
+            node.cost = Infinite;
+            node.from = -1;
+        }
+        const double sum = model_.Sum(t);
+        const double need = model_.Need(t);
+        for (int i = 0; i < static_cast<int>(from.size()); ++i) {
+            const Node& start = from[static_cast<std::size_t>(i)];
+            if (!(start.cost < Infinite)) {
+                continue;
+            }
+            const double nonIRA = std::max(sum - start.balance, 0.0);
+            const double interest = model_.Interest(nonIRA);
+            const double na = static_cast<float>(nonIRA + interest);
+            const double ia = static_cast<float>(start.balance + model_.Interest(start.balance));
+            const double lower = std::clamp(std::ceil(need - na), 0.0, std::floor(ia));
+            const double upper = std::floor(ia);
+            for (Node& end : to) {
+                const double w = std::round(ia - end.balance);
+                if (w < lower || w > upper) {
+                    continue;
+                }
+                const double cost = start.cost + model_.Cost(t, interest, w);
+                if (cost < end.cost) {
+                    end.cost = cost;
+                    end.from = i;
+                    end.w = w;
+                }
+            }
+        }
+    }
+
+    // Adds to each reached balance after the adjustable years the taxes of the years after
+    // them, from a run that reaches it: no early withdrawal but in the last adjustable year.
+    void TailCosts(Grid& last) {
+        const YearView& final = zero_.views[static_cast<std::size_t>(n_ - 1)];
+        Candidate c;
+        for (Node& node : last) {
+            if (!(node.cost < Infinite)) {
+                continue;
+            }
+            Entries x{};
+            x[static_cast<std::size_t>(n_ - 1)] =
+                static_cast<float>(std::max(0.0, std::round(final.upper - node.balance)));
+            node.cost = runner_.Run(x, c) ? node.cost + runner_.TailTotal() : Infinite;
+        }
+    }
+
+    Runner& runner_;
+    const Candidate& zero_;
+    YearModel model_;
+    int n_;
+    std::vector<Grid> grids_;
+    Entries entries_{};
+    std::vector<double> path_;
+};
+
+} // namespace
+
+Entries BalanceProgram(Runner& runner, const Candidate& zero) {
+    return Program(runner, zero).Solve();
+}
+
+} // namespace plan_search

@@ -1,0 +1,131 @@
+#include "model/search/polish.h"
+
+#include "model/plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <random>
+
+namespace plan_search {
+namespace {
+
+// The longest step of a ladder. The global program leaves every balance within a few dollars
+// of the model's best, but its model of the years ignores how the split rounds the interest:
+// the real best lies near, seldom farther than this.
+constexpr double TopStep = 256;
+// Runs spent on kicks after the descent, and their sizes: 1 to 2^(KickBits - 1) dollars, with
+// ladders from KickTopStep after each. A few thousand runs take a few milliseconds.
+constexpr int KickRuns = 3000;
+constexpr int KickBits = 7;
+constexpr int KickYears = 3; // moved by one kick, at most
+constexpr double KickTopStep = 16;
+constexpr unsigned KickSeed = 1;
+
+class Polisher {
+public:
+    Polisher(Runner& runner, Candidate& best, int maxRuns)
+        : runner_(runner), best_(best), maxRuns_(maxRuns),
+          growth_(1.0 + double(runner.plan().GrowthRate)) {}
+
+    void Run() {
+        Descend();
+        Kicks();
+    }
+
+private:
+    void Descend(double top = TopStep) {
+        for (bool gained = true; gained && Budget();) {
+            const float before = best_.total;
+            for (int i = runner_.Years() - 1; i >= 0 && Budget(); --i) {
+                Ladder(top, [&](double d) { return Move(i, d, -1, 0); });
+            }
+            for (int i = runner_.Years() - 2; i >= 0 && Budget(); --i) {
+                for (int j = i + 1; j < runner_.Years() && Budget(); ++j) {
+                    // More in year i and, grown by the interest between them, less in year j:
+                    // the balances from year j on stay as they were.
+                    const double grown = std::pow(growth_, j - i);
+                    Ladder(top, [&](double d) { return Move(i, d, j, -d * grown); });
+                }
+            }
+            gained = best_.total < before;
+        }
+    }
+
+    // The whole-dollar rounding leaves the total a jitter of a few dollars, whose dips a descent
+    // can stop short of. Kicks move one to KickYears years by a few dollars at random (a fixed
+    // seed: the same plan gives the same result) and descend again from there with short ladders,
+    // keeping what ends lower.
+    void Kicks() {
+        std::minstd_rand random(KickSeed);
+        const int stop = std::min(maxRuns_, runner_.Runs() + KickRuns);
+        while (runner_.Runs() < stop) {
+            const Candidate kept = best_;
+            Entries x = best_.x;
+            const int years = 1 + static_cast<int>(random() % KickYears);
+            for (int k = 0; k < years; ++k) {
+                const auto i = static_cast<std::size_t>(random() % runner_.Years());
+                const double size = std::ldexp(1.0, static_cast<int>(random() % KickBits));
+                x[i] = static_cast<float>(
+                    std::max(0.0, Shown(static_cast<int>(i)) + (random() % 2 ? size : -size)));
+            }
+            Candidate kicked;
+            if (!runner_.Run(x, kicked)) {
+                continue;
+            }
+            best_ = kicked;
+            const int saved = maxRuns_;
+            maxRuns_ = stop;
+            Descend(KickTopStep);
+            maxRuns_ = saved;
+            if (!(best_.total < kept.total)) {
+                best_ = kept;
+            }
+        }
+    }
+
+    bool Budget() const { return runner_.Runs() < maxRuns_; }
+
+    double Shown(int i) const { return best_.views[static_cast<std::size_t>(i)].shown; }
+
+    // Steps of TopStep down to 1, each repeated up or down while it gains.
+    template <typename MoveBy> void Ladder(double top, MoveBy move) {
+        for (double step = top; step >= 1 && Budget(); step /= 2) {
+            while (Budget() && (move(step) || move(-step))) {
+            }
+        }
+    }
+
+    // Year i's withdrawal by d and year j's (when j >= 0) by dj, from what the best run shows.
+    bool Move(int i, double d, int j, double dj) {
+        Entries x = best_.x;
+        x[static_cast<std::size_t>(i)] = static_cast<float>(std::round(Shown(i) + d));
+        if (j >= 0) {
+            x[static_cast<std::size_t>(j)] = static_cast<float>(std::round(Shown(j) + dj));
+        }
+        for (const float v : x) {
+            if (v < 0) {
+                return false;
+            }
+        }
+        if (!runner_.Run(x, trial_) || !(trial_.total < best_.total)) {
+            return false;
+        }
+        best_ = trial_;
+        return true;
+    }
+
+    Runner& runner_;
+    Candidate& best_;
+    Candidate trial_;
+    int maxRuns_;
+    double growth_;
+};
+
+} // namespace
+
+void Polish(Runner& runner, Candidate& best, int maxRuns) {
+    Polisher(runner, best, maxRuns).Run();
+}
+
+} // namespace plan_search

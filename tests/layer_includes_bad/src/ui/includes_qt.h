@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/label.h"
+#include <QLabel>

@@ -1,0 +1,145 @@
+#include "platform/main_menu.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/platform_error.h"
+#include "test_form.h"
+
+namespace {
+
+// A form with an Edit drop-down of two commands and a Law drop-down of two checkable ones,
+// each recording that it ran.
+class MenuFixture : public testing::Test, public AppFixture {
+protected:
+    MenuFixture() {
+        menu.AddDropDown("mnuEdit", "&Edit");
+        AddRecorded("mnuUndo", "&Undo", "mnuEdit");
+        menu.AddSeparator("mnuEdit");
+        AddRecorded("mnuRedo", "&Redo", "mnuEdit");
+        menu.AddDropDown("mnuLaw", "&Law");
+        AddRecorded("mnuLaw1998", "&1998 Tables", "mnuLaw");
+        AddRecorded("mnuLaw2026", "&2026 Federal Law", "mnuLaw");
+        menu.AddToExclusiveGroup("mnuLaw1998", "law");
+        menu.AddToExclusiveGroup("mnuLaw2026", "law");
+    }
+
+    void AddRecorded(const std::string& name, const std::string& caption,
+                     const std::string& parent) {
+        menu.AddCommand(
+            name, caption, [this, name] { ran.push_back(name); }, parent);
+    }
+
+    // Shows the form and waits until it has the keyboard, so shortcut keys reach it.
+    void ShowActive() {
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(&form, key, modifiers);
+    }
+
+    TestForm& form = app.CreateForm<TestForm>("DataInput");
+    TMainMenu& menu = form.MainMenu1;
+    std::vector<std::string> ran;
+};
+
+using Ran = std::vector<std::string>;
+
+TEST_F(MenuFixture, ShortcutKeysRunTheirCommand) {
+    menu.SetShortcuts("mnuUndo", "Ctrl+Z");
+    menu.SetShortcuts("mnuRedo", "Ctrl+Y; Ctrl+Shift+Z");
+    EXPECT_EQ(menu.Shortcuts("mnuUndo"), "Ctrl+Z");
+    EXPECT_EQ(menu.Shortcuts("mnuRedo"), "Ctrl+Y; Ctrl+Shift+Z");
+    EXPECT_EQ(menu.Shortcuts("mnuLaw1998"), "");
+    ShowActive();
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ran, (Ran{"mnuUndo", "mnuRedo", "mnuRedo"}));
+
+    menu.SetShortcuts("mnuRedo", "");
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(ran.size(), 3u) << "an empty text removes the shortcuts";
+}
+
+TEST_F(MenuFixture, AShortcutTextThatNamesNoKeyIsRefused) {
+    menu.SetShortcuts("mnuUndo", "Ctrl+Z");
+    for (const char* bad : {"Ctrl+Zed", "Control+Z", "Ctrl+", "Ctrl+Y; Ctrl+Sift+Z"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(menu.SetShortcuts("mnuUndo", bad), PlatformError);
+        EXPECT_EQ(menu.Shortcuts("mnuUndo"), "Ctrl+Z") << "the old shortcut stays";
+    }
+    EXPECT_THROW(menu.SetShortcuts("mnuNone", "Ctrl+Z"), PlatformError);
+}
+
+TEST_F(MenuFixture, ADisabledCommandRunsNeitherFromTheMenuNorByItsShortcut) {
+    menu.SetShortcuts("mnuUndo", "Ctrl+Z");
+    ShowActive();
+    EXPECT_TRUE(menu.IsEnabled("mnuUndo"));
+    menu.SetEnabled("mnuUndo", false);
+    EXPECT_FALSE(menu.IsEnabled("mnuUndo"));
+    EXPECT_TRUE(menu.IsEnabled("mnuRedo")) << "by name, one item only";
+    menu.Find("mnuUndo")->trigger();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ran, Ran{});
+
+    menu.SetEnabled("mnuUndo", true);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ran, Ran{"mnuUndo"});
+
+    // A drop-down is disabled by its name as well.
+    menu.SetEnabled("mnuLaw", false);
+    EXPECT_FALSE(menu.IsEnabled("mnuLaw"));
+    EXPECT_THROW(menu.SetEnabled("mnuNone", false), PlatformError);
+    EXPECT_THROW((void)menu.IsEnabled("mnuNone"), PlatformError);
+}
+
+TEST_F(MenuFixture, CheckableCommandsOfAGroupAreCheckedOneAtATime) {
+    EXPECT_FALSE(menu.IsChecked("mnuLaw1998"));
+    EXPECT_FALSE(menu.IsChecked("mnuLaw2026"));
+
+    // The program's check runs no handler.
+    menu.SetChecked("mnuLaw1998", true);
+    EXPECT_TRUE(menu.IsChecked("mnuLaw1998"));
+    EXPECT_EQ(ran, Ran{});
+
+    // A person's choice checks the item, unchecks the other and runs the handler.
+    menu.Click("mnuLaw2026");
+    EXPECT_TRUE(menu.IsChecked("mnuLaw2026"));
+    EXPECT_FALSE(menu.IsChecked("mnuLaw1998"));
+    menu.Click("mnuLaw2026");
+    EXPECT_TRUE(menu.IsChecked("mnuLaw2026")) << "choosing the checked one keeps it checked";
+    EXPECT_EQ(ran, (Ran{"mnuLaw2026", "mnuLaw2026"}));
+
+    menu.SetChecked("mnuLaw1998", true);
+    EXPECT_FALSE(menu.IsChecked("mnuLaw2026"));
+    menu.SetChecked("mnuLaw1998", false);
+    EXPECT_FALSE(menu.IsChecked("mnuLaw1998"));
+    EXPECT_FALSE(menu.IsChecked("mnuLaw2026")) << "the program may leave none checked";
+
+    EXPECT_THROW(menu.SetChecked("mnuUndo", true), PlatformError) << "not checkable";
+    EXPECT_THROW(menu.AddToExclusiveGroup("mnuEdit", "law"), PlatformError) << "a drop-down";
+    EXPECT_FALSE(menu.IsChecked("mnuUndo"));
+    menu.Click("mnuUndo");
+    EXPECT_FALSE(menu.IsChecked("mnuUndo")) << "a plain command stays unchecked";
+}
+
+TEST_F(MenuFixture, ASeparatorDividesTheItemsOfItsDropDown) {
+    const QList<QAction*> items = menu.Find("mnuEdit")->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->objectName(), "mnuUndo");
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->objectName(), "mnuRedo");
+    EXPECT_THROW(menu.AddSeparator("mnuNone"), PlatformError);
+}
+
+} // namespace
