@@ -1,19 +1,20 @@
 // pelladon-table: runs the projection of one plan given on the command line and prints the rows of
 // the results grid and the boxes below it as CSV, so whole plans can be kept as golden files.
+// It takes only what the Data Input screen can store, and its table starts where the Results
+// Table's starts.
 
-#include "model/amounts.h"
-#include "model/arrow.h"
+#include "model/ages.h"
+#include "model/clock.h"
 #include "model/plan.h"
-#include "model/projection.h"
-#include "model/real48.h"
+#include "model/plan_inputs.h"
+#include "model/plan_rules.h"
 #include "model/tax_law.h"
 #include "model/tax_table.h"
+#include "tools/table_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -26,44 +27,53 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: pelladon-table [Member=Value ...]\n"
-    "\n"
-    "Runs the projection of one plan and prints each projected row of the results grid as CSV\n"
-    "(age, pension, annual SS, taxable SS, Non-IRA interest, withdrawal, balance, IRA interest,\n"
-    "withdrawal, balance, taxable income, PW of the tax), then the lines budget, deductexempt,\n"
-    "total and arrow; or, after a stop at the limit, the rows before it and a line stopped.\n"
-    "\n"
-    "The plan starts from the defaults of CurrentYear (today's year when not given).\n"
-    "Members:\n"
-    "  FilingStatus=Single|MFJ                     (MFJ when not given)\n"
-    "  TaxLaw=1998|2026                            the 1998 tables (when not given) or 2026 law\n"
-    "  CurrentYear, BirthYr, BirthYrSp, RetAge, FirstAge, SocSec, SocSecSp,\n"
-    "  StartSocSec, StartSocSecSp                  whole numbers\n"
-    "  Pension, NonTaxable, NonIRA, IRA, MonthlyBudget\n"
-    "                                              decimal numbers (dollars)\n"
-    "  GrowthRate                                  whole percent, 0 to 999\n"
-    "  Planned.<age>=<dollars>                     planned IRA withdrawal, age 60 to 110\n"
-    "  Runs=N                                      run the projection N times (default 1)\n"
-    "FirstAge defaults to the largest of RetAge, 60 and the taxpayer's age.\n"
-    "Exit code 2 on a bad argument.\n";
+std::string Usage() {
+    const std::string first = std::to_string(YoungestFirstAge);
+    const std::string last = std::to_string(LastAge);
+    return "usage: pelladon-table [Member=Value ...]\n"
+           "\n"
+           "Runs the projection of one plan and prints each projected row of the results grid as\n"
+           "CSV (age, pension, annual SS, taxable SS, Non-IRA interest, withdrawal, balance, IRA\n"
+           "interest, withdrawal, balance, taxable income, PW of the tax), then the lines budget,\n"
+           "deductexempt, total and arrow; or, after a stop at the limit, the rows before it and "
+           "a\n"
+           "line stopped.\n"
+           "\n"
+           "The plan starts from the defaults of CurrentYear (today's year when not given).\n"
+           "Members:\n"
+           "  FilingStatus=Single|MFJ                     (MFJ when not given)\n"
+           "  TaxLaw=1998|2026                            the 1998 tables (when not given) or "
+           "2026 law\n"
+           "  CurrentYear                                 a year, 0 to 65535\n"
+           "  BirthYr, BirthYrSp, SocSec, SocSecSp        whole numbers, 0 to 9999\n"
+           "  RetAge, StartSocSec, StartSocSecSp          whole numbers, 0 to 999\n"
+           "  Pension, NonTaxable                         whole dollars, 0 to 99999\n"
+           "  NonIRA, IRA                                 whole dollars, 0 to 9999999\n"
+           "  MonthlyBudget                               whole dollars, 0 to 99999, or what the\n"
+           "                                              budget box sets: below " +
+           std::to_string(BudgetBoxLimit) +
+           ", not -1\n"
+           "  GrowthRate                                  whole percent, 0 to 999\n"
+           "  Planned.<age>=<dollars>                     planned IRA withdrawal, age " +
+           first + " to " + last +
+           "\n"
+           "  Runs=N                                      run the projection N times (default 1)\n"
+           "The inputs take what the Data Input screen can store. As on the Results Table, a\n"
+           "birth year before " +
+           std::to_string(EarliestTableBirthYr) + " (the spouse's " +
+           std::to_string(EarliestTableBirthYrSp) +
+           ") is raised to it, a retirement age below the\n"
+           "taxpayer's age is raised to that age, and the table starts at the largest of "
+           "RetAge,\n" +
+           first +
+           " and the taxpayer's age.\n"
+           "Exit code 2 on a bad argument.\n";
+}
 
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-template <typename T> T ParseInteger(std::string_view name, std::string_view text) {
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-        throw UsageError(std::string(name) + " needs a whole number from " +
-                         std::to_string(std::numeric_limits<T>::min()) + " to " +
-                         std::to_string(std::numeric_limits<T>::max()) + ", not '" +
-                         std::string(text) + "'");
-    }
-    return value;
-}
 
 int ParseIntegerIn(std::string_view name, std::string_view text, int low, int high) {
     int value = 0;
@@ -71,7 +81,17 @@ int ParseIntegerIn(std::string_view name, std::string_view text, int low, int hi
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low ||
         value > high) {
         throw UsageError(std::string(name) + " needs a whole number from " + std::to_string(low) +
-                         " to " + std::to_string(high) + ", not '" + std::string(text) + "'");
+                         " to " + std::to_string(high) + ", not " + Quoted(text));
+    }
+    return value;
+}
+
+// Plain digits with an optional minus, within the 32-bit range; nullopt for any other text.
+std::optional<int> ReadWholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
     }
     return value;
 }
@@ -108,70 +128,64 @@ float ParseAmount(std::string_view name, std::string_view text) {
             return value;
         }
     }
-    throw UsageError(std::string(name) + " needs a decimal number such as 1500 or 1234.56, not '" +
-                     std::string(text) + "'");
+    throw UsageError(std::string(name) + " needs a decimal number such as 1500 or 1234.56, not " +
+                     Quoted(text));
+}
+
+std::string Largest(const PlanInput& input) {
+    return std::string(static_cast<std::size_t>(input.Digits), '9');
+}
+
+// One input as the Data Input screen stores it; the budget may also be what the budget box of
+// the Results Table sets, since the plan holds that as well.
+void ApplyInput(Plan& plan, const PlanInput& input, std::string_view text) {
+    const std::optional<int> number = ReadWholeNumber(text);
+    const bool isBudget = input.Amount == &Plan::MonthlyBudget;
+    if (number && CanStoreInput(input, *number)) {
+        if (input.Whole == nullptr && input.Amount == nullptr) {
+            plan.GrowthRate = GrowthRateFromPercent(*number);
+        } else {
+            StoreInput(plan, input, *number);
+        }
+        return;
+    }
+    if (number && isBudget && ReadBudgetBox(*number).Budget) {
+        ApplyBudgetBox(plan, *number);
+        return;
+    }
+    std::string what = "a whole number from 0 to " + Largest(input);
+    if (isBudget) {
+        what += ", or one below " + std::to_string(BudgetBoxLimit) + " other than -1";
+    }
+    throw UsageError(std::string(input.Name) + " needs " + what + ", not " + Quoted(text));
+}
+
+void ApplyMember(Plan& plan, const std::string& name, const std::string& text) {
+    if (const PlanInput* input = FindPlanInput(name)) {
+        ApplyInput(plan, *input, text);
+        return;
+    }
+    if (name.starts_with("Planned.")) {
+        const int age = ParseIntegerIn("the age of " + Quoted(name),
+                                       std::string_view(name).substr(8), YoungestFirstAge, LastAge);
+        plan.PlannedIRAWithdraw[age] = ParseAmount(Quoted(name), text);
+        return;
+    }
+    if (name == "FirstAge") {
+        throw UsageError("FirstAge is not an input: the table starts at the largest of RetAge, " +
+                         std::to_string(YoungestFirstAge) + " and the taxpayer's age");
+    }
+    throw UsageError("unknown member " + Quoted(name));
 }
 
 struct Options {
     std::optional<std::uint16_t> currentYear;
     std::optional<std::string> filingStatus;
     TaxLaw law = TaxLaw::Tables1998;
-    std::optional<std::int16_t> firstAge;
     int runs = 1;
     // Applied in order after the defaults; each writes one input member.
     std::vector<std::pair<std::string, std::string>> members;
 };
-
-void ApplyMember(Plan& plan, const std::string& name, const std::string& text) {
-    struct ShortMember {
-        const char* name;
-        std::int16_t Plan::*member;
-    };
-    static constexpr ShortMember shorts[] = {
-        {"BirthYr", &Plan::BirthYr},
-        {"BirthYrSp", &Plan::BirthYrSp},
-        {"RetAge", &Plan::RetAge},
-        {"SocSec", &Plan::SocSec},
-        {"SocSecSp", &Plan::SocSecSp},
-        {"StartSocSec", &Plan::StartSocSec},
-        {"StartSocSecSp", &Plan::StartSocSecSp},
-    };
-    struct FloatMember {
-        const char* name;
-        float Plan::*member;
-    };
-    static constexpr FloatMember floats[] = {
-        {"Pension", &Plan::Pension},
-        {"NonTaxable", &Plan::NonTaxable},
-        {"NonIRA", &Plan::NonIRA},
-        {"IRA", &Plan::IRA},
-        {"MonthlyBudget", &Plan::MonthlyBudget},
-    };
-    for (const auto& m : shorts) {
-        if (name == m.name) {
-            plan.*m.member = ParseInteger<std::int16_t>(name, text);
-            return;
-        }
-    }
-    for (const auto& m : floats) {
-        if (name == m.name) {
-            plan.*m.member = ParseAmount(name, text);
-            return;
-        }
-    }
-    if (name == "GrowthRate") {
-        // A whole percent, as the growth-rate edit takes it.
-        plan.GrowthRate = Real48(ParseIntegerIn(name, text, 0, 999) / 100.0);
-        return;
-    }
-    if (name.starts_with("Planned.")) {
-        const int age =
-            ParseIntegerIn("the age of " + name, std::string_view(name).substr(8), 60, 110);
-        plan.PlannedIRAWithdraw[age] = ParseAmount(name, text);
-        return;
-    }
-    throw UsageError("unknown member '" + name + "'");
-}
 
 Options ParseArguments(int argc, char** argv) {
     Options options;
@@ -179,27 +193,23 @@ Options ParseArguments(int argc, char** argv) {
         const std::string_view arg = argv[i];
         const std::size_t eq = arg.find('=');
         if (eq == std::string_view::npos) {
-            throw UsageError("'" + std::string(arg) + "' is not of the form Member=Value");
+            throw UsageError(Quoted(arg) + " is not of the form Member=Value");
         }
         std::string name(arg.substr(0, eq));
         std::string value(arg.substr(eq + 1));
         if (name == "CurrentYear") {
-            options.currentYear = ParseInteger<std::uint16_t>(name, value);
+            options.currentYear = static_cast<std::uint16_t>(
+                ParseIntegerIn(name, value, 0, std::numeric_limits<std::uint16_t>::max()));
         } else if (name == "FilingStatus") {
             if (value != "Single" && value != "MFJ") {
-                throw UsageError("unknown filing status '" + value + "' (Single or MFJ)");
+                throw UsageError("unknown filing status " + Quoted(value) + " (Single or MFJ)");
             }
             options.filingStatus = value;
         } else if (name == "TaxLaw") {
             if (value != "1998" && value != "2026") {
-                throw UsageError("unknown tax law '" + value + "' (1998 or 2026)");
+                throw UsageError("unknown tax law " + Quoted(value) + " (1998 or 2026)");
             }
             options.law = value == "2026" ? TaxLaw::Federal2026 : TaxLaw::Tables1998;
-        } else if (name == "FirstAge") {
-            options.firstAge = ParseInteger<std::int16_t>(name, value);
-            if (*options.firstAge < 60) {
-                throw UsageError("FirstAge must be 60 or more, not " + value);
-            }
         } else if (name == "Runs") {
             options.runs = ParseIntegerIn(name, value, 1, 1'000'000);
         } else {
@@ -209,75 +219,21 @@ Options ParseArguments(int argc, char** argv) {
     return options;
 }
 
-int TodaysYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
-
-// The twelve cells that the results grid shows for the row of an age.
-std::string RowText(const Plan& plan, int age) {
-    std::string row = std::to_string(age);
-    for (const double cell : {
-             double(plan.Pension),
-             plan.AnnualSocSec[age],
-             plan.TaxableSocSec[age],
-             double(plan.NonIRAInterest),
-             double(plan.NonIRAWithdraw[age]),
-             double(plan.NonIRABalance),
-             double(plan.IRAInterest),
-             double(plan.IRAWithdraw[age]),
-             double(plan.IRABalance),
-             double(plan.TaxableIncome[age]),
-             double(plan.PWFedTax[age]),
-         }) {
-        row += ',';
-        row += FormatAmount(cell);
-    }
-    row += '\n';
-    return row;
-}
-
 int Run(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
 
     // Plan is large and not copyable; one lives on the heap for the whole program.
     const auto plan = std::make_unique<Plan>();
-    LoadDefaults(*plan, options.currentYear ? *options.currentYear : TodaysYear());
+    LoadDefaults(*plan, options.currentYear ? *options.currentYear : CurrentLocalYear());
     for (const auto& [name, value] : options.members) {
         ApplyMember(*plan, name, value);
     }
-    DeriveAges(*plan);
     plan->FilingStatus = options.filingStatus.value_or("MFJ");
     ActivateTaxTable(*plan);
     plan->Law = options.law;
-    plan->FirstAge = options.firstAge ? *options.firstAge
-                                      : std::max({plan->RetAge, std::int16_t{60}, plan->Age});
+    ActivateResults(*plan);
 
-    std::string rows;
-    std::string arrow;
-    RunEnd end = RunEnd::Completed;
-    for (int run = 0; run < options.runs; ++run) {
-        rows.clear();
-        end = RunProjection(*plan, [&](int age) { rows += RowText(*plan, age); });
-        if (end == RunEnd::Completed) {
-            // The arrow keeps its caption when the rule says so, as the label on the screen does.
-            if (const auto caption = ArrowCaption(plan->PrevTotalFedTax, plan->TotalFedTax)) {
-                arrow = *caption;
-            }
-        }
-    }
-
-    std::fputs(rows.c_str(), stdout);
-    if (end == RunEnd::StoppedAtLimit) {
-        std::printf("stopped,%s\n", LimitMessage);
-    } else {
-        std::printf("budget,%s\n", FormatAmount(plan->MonthlyBudget).c_str());
-        std::printf("deductexempt,%d\n", DeductionsShown(*plan));
-        std::printf("total,%s\n", FormatAmount(plan->TotalFedTax).c_str());
-        std::printf("arrow,%s\n", arrow.c_str());
-    }
+    std::fputs(TableCsv(*plan, options.runs).c_str(), stdout);
     return 0;
 }
 
@@ -286,7 +242,7 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help") {
-            std::fputs(Usage, stdout);
+            std::fputs(Usage().c_str(), stdout);
             return 0;
         }
     }

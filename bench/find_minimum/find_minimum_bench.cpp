@@ -5,6 +5,7 @@
 // the 90th percentile and the worst of the times and of the runs.
 
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/search/find_minimum.h"
 #include "model/search/search_plans.h"
@@ -32,7 +33,7 @@ std::unique_ptr<Plan> DefaultPlan(const std::string& status, int age) {
     plan->FilingStatus = status;
     ActivateTaxTable(*plan);
     plan->RetAge = static_cast<std::int16_t>(age);
-    plan->FirstAge = static_cast<std::int16_t>(age);
+    ActivateResults(*plan);
     return plan;
 }
 

@@ -4,6 +4,7 @@
 // to 110, optionally with a few planned early withdrawals.
 
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/tax_table.h"
 
 #include <memory>
@@ -14,9 +15,10 @@ inline std::unique_ptr<Plan> BenchPlanFrom60(bool planned) {
     plan->BirthYr = 1940;
     plan->BirthYrSp = 1940;
     DeriveAges(*plan);
+    plan->RetAge = 60;
     plan->FilingStatus = "MFJ";
     ActivateTaxTable(*plan);
-    plan->FirstAge = 60;
+    ActivateResults(*plan);
     if (planned) {
         plan->PlannedIRAWithdraw[62] = 30000;
         plan->PlannedIRAWithdraw[66] = 20000;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ages.h"
+
 #include <array>
 #include <cassert>
 
@@ -7,8 +9,8 @@
 // the taxpayer is a.
 template <typename T> class AgeSchedule {
 public:
-    static constexpr int FirstAge = 60;
-    static constexpr int LastAge = 110;
+    static constexpr int FirstAge = YoungestFirstAge;
+    static constexpr int LastAge = ::LastAge;
 
     T& operator[](int age) {
         assert(age >= FirstAge && age <= LastAge);

@@ -25,6 +25,14 @@ void LoadDefaults(Plan& plan, int currentYear) {
 }
 
 void DeriveAges(Plan& plan) {
+    DeriveAge(plan);
+    DeriveAgeSp(plan);
+}
+
+void DeriveAge(Plan& plan) {
     plan.Age = static_cast<std::int16_t>(plan.CurrentYear - plan.BirthYr);
+}
+
+void DeriveAgeSp(Plan& plan) {
     plan.AgeSp = static_cast<std::int16_t>(plan.CurrentYear - plan.BirthYrSp);
 }

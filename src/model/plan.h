@@ -82,5 +82,8 @@ struct Plan {
 // year of today's local date). FilingStatus, the ages and the active table stay as they are.
 void LoadDefaults(Plan& plan, int currentYear);
 
-// Age := CurrentYear - BirthYr and AgeSp := CurrentYear - BirthYrSp.
+// Age := CurrentYear - BirthYr and AgeSp := CurrentYear - BirthYrSp: the difference of the
+// calendar years alone, negative for a birth year after CurrentYear.
 void DeriveAges(Plan& plan);
+void DeriveAge(Plan& plan);   // Age only
+void DeriveAgeSp(Plan& plan); // AgeSp only

@@ -1,8 +1,10 @@
 #include "model/projection.h"
 
+#include "model/ages.h"
 #include "model/amounts.h"
 #include "model/federal_2026.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/tax_law.h"
 #include "model/yearly_tax.h"
 #include "model/yearly_tax_2026.h"
@@ -12,8 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr int LastAge = 110;
 
 // The joint divisor of the required withdrawal by the spouse's age today, 55 to 74.
 constexpr std::array<double, 20> JointDivisor = {
@@ -180,7 +180,7 @@ template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
     }
     Prepare(plan);
     const SavingsSetup savings{plan.Law,
-                               LastYearBeforeRequiredWithdrawals(plan.Law, plan.BirthYr),
+                               LastAdjustableAge(plan),
                                double(plan.GrowthRate),
                                12.0 * plan.Pension,
                                12.0 * plan.NonTaxable,

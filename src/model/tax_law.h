@@ -10,16 +10,6 @@ enum class TaxLaw : std::uint8_t { Tables1998, Federal2026 };
 // tables; under 2026 law it depends on the year of birth (72, 73 or 75).
 int RequiredWithdrawalStartAge(TaxLaw law, int birthYear);
 
-// The last year before required withdrawals: the last age whose IRA withdrawal a person plans.
-int LastYearBeforeRequiredWithdrawals(TaxLaw law, int birthYear);
-
-struct Plan;
-
-// What the deduction box shows after a run: the last projected year's deduction and exemptions
-// under the 1998 tables; the deduction alone, senior deduction included, under 2026 law, which
-// has no exemptions.
-std::int32_t DeductionsShown(const Plan& plan);
-
 // The calendar year of the row of age rowAge: the year in which the taxpayer, aged age in
 // currentYear, reaches rowAge.
 int TaxYearOfRow(int currentYear, int age, int rowAge);

@@ -1,7 +1,6 @@
 #include "platform/conversions.h"
 
 #include <cstdint>
-#include <ctime>
 #include <limits>
 #include <optional>
 
@@ -60,11 +59,4 @@ int StrToInt(const std::string& text) {
         return *value;
     }
     throw PlatformError("'" + text + "' is not a valid integer value");
-}
-
-int CurrentLocalYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
 }

@@ -14,6 +14,3 @@ int StrToIntDef(const std::string& text, int fallback);
 
 // As StrToIntDef, but a text that is not such a number throws PlatformError.
 int StrToInt(const std::string& text);
-
-// The year of today's local date.
-int CurrentLocalYear();

@@ -4,6 +4,7 @@
 
 #include "model/amounts.h"
 #include "model/plan.h"
+#include "model/plan_inputs.h"
 #include "model/real48.h"
 #include "model/tax_law.h"
 #include "model/tax_table.h"
@@ -271,21 +272,21 @@ std::string TDataInput::GrowthRateText() const {
 }
 
 template <class T> void TDataInput::InputCheck(TEdit& edit, T Plan::*member) {
-    if (StrToIntDef(edit.Text(), -1) < 0) {
+    if (!IsStorableEntry(StrToIntDef(edit.Text(), -1))) {
         // A changed text runs this check once more, nested; it stores the same value.
         edit.SetText(TextOf(plan_.*member));
     }
-    plan_.*member = static_cast<T>(StrToIntDef(edit.Text(), -1));
+    StoreInput(plan_, member, StrToIntDef(edit.Text(), -1));
 }
 
 void TDataInput::editBirthYrChange() {
     InputCheck(editBirthYr, &Plan::BirthYr);
-    plan_.Age = static_cast<std::int16_t>(plan_.CurrentYear - plan_.BirthYr);
+    DeriveAge(plan_);
     editAge.SetText(IntToStr(plan_.Age));
 }
 void TDataInput::editBirthYrSpChange() {
     InputCheck(editBirthYrSp, &Plan::BirthYrSp);
-    plan_.AgeSp = static_cast<std::int16_t>(plan_.CurrentYear - plan_.BirthYrSp);
+    DeriveAgeSp(plan_);
     editAgeSp.SetText(IntToStr(plan_.AgeSp));
 }
 void TDataInput::editRetAgeChange() {
@@ -388,33 +389,29 @@ void TDataInput::RadioBtnSingleClick() {
 }
 
 void TDataInput::btnShowDataClick() {
-    plan_.GrowthRate = Real48(StrToInt(editGrowthRate.Text()) / 100.0);
+    plan_.GrowthRate = GrowthRateFromPercent(StrToInt(editGrowthRate.Text()));
 
-    const int currentYear = plan_.CurrentYear;
-    if (plan_.BirthYr < 1900 || plan_.BirthYr > currentYear) {
-        plan_.BirthYr = 1932;
-        editBirthYr.SetText("1932");
+    const ShowResultsCheck check = CheckShowResults(plan_);
+    switch (check.Outcome) {
+    case ShowResultsOutcome::GoOn:
+        screens_.DisplayScreen->Show();
         return;
-    }
-    // Checked whatever the filing status, also while the edit is hidden.
-    if (plan_.BirthYrSp < 1900 || plan_.BirthYrSp > currentYear) {
-        plan_.BirthYrSp = 1932;
-        editBirthYrSp.SetText("1932");
+    case ShowResultsOutcome::BirthYrReplaced:
+        ApplyShowResultsCheck(plan_, check);
+        editBirthYr.SetText(IntToStr(plan_.BirthYr));
         return;
-    }
-    if (plan_.RetAge < plan_.Age) {
-        App().ShowMessage("Your retirement age must not be less than your current age.");
-        plan_.RetAge = plan_.Age;
+    case ShowResultsOutcome::BirthYrSpReplaced:
+        // Also while the spouse's edit is hidden.
+        ApplyShowResultsCheck(plan_, check);
+        editBirthYrSp.SetText(IntToStr(plan_.BirthYrSp));
+        return;
+    case ShowResultsOutcome::RetAgeRaised:
+        // The person reads why before the retirement age changes.
+        App().ShowMessage(check.Message);
+        ApplyShowResultsCheck(plan_, check);
         editRetAge.SetText(IntToStr(plan_.RetAge));
         return;
     }
-    if (plan_.RetAge < 60) {
-        App().ShowMessage("Your retirement age cannot be less than 60.");
-        plan_.RetAge = 60;
-        editRetAge.SetText(IntToStr(plan_.RetAge));
-        return;
-    }
-    screens_.DisplayScreen->Show();
 }
 
 void TDataInput::btnExitClick() {

@@ -7,7 +7,9 @@
 #include "model/amounts.h"
 #include "model/arrow.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
+#include "model/results_row.h"
 #include "model/search/find_minimum.h"
 #include "platform/application.h"
 #include "platform/busy_cursor.h"
@@ -155,34 +157,21 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
 }
 
 int TDisplayScreen::LastAdjustableRow() const {
-    if (plan_.FirstAge > LastAdjustableAge) {
+    if (!HasAdjustableYear(plan_)) {
         return TStringGrid::FixedRows;
     }
-    return LastAdjustableAge + TStringGrid::FixedRows - plan_.FirstAge;
+    return LastAdjustableAge(plan_) + TStringGrid::FixedRows - plan_.FirstAge;
 }
 
 int TDisplayScreen::AdjustableAge() const {
     const int age = plan_.FirstAge + grdDisplay.Row() - TStringGrid::FixedRows;
-    if (age < plan_.FirstAge || age > LastAdjustableAge) {
-        return -1;
-    }
-    return age;
+    return IsAdjustableAge(plan_, age) ? age : -1;
 }
 
 void TDisplayScreen::FormActivate() {
     SetUpResultsGrid(grdDisplay);
 
-    if (plan_.BirthYr < 1925) {
-        plan_.BirthYr = 1925;
-    }
-    if (plan_.BirthYrSp < 1915) {
-        plan_.BirthYrSp = 1915;
-    }
-    DeriveAges(plan_);
-    if (plan_.RetAge < plan_.Age) {
-        plan_.RetAge = plan_.Age;
-    }
-    plan_.FirstAge = std::max<std::int16_t>({plan_.RetAge, 60, plan_.Age});
+    ActivateResults(plan_);
 
     // The moves below need the rows of the new first age.
     grdDisplay.SetRowCount(ResultsRowCount(plan_));
@@ -216,13 +205,7 @@ void TDisplayScreen::RaisePlan(float step) {
     if (age < 0) {
         return;
     }
-    // Up starts from what the table shows, which may be more than was planned (the projection
-    // draws on the IRA itself) or less (the IRA ran out).
-    if (plan_.IRAWithdraw[age] > 0) {
-        plan_.PlannedIRAWithdraw[age] = plan_.IRAWithdraw[age];
-    }
-    plan_.PlannedIRAWithdraw[age] =
-        static_cast<float>(double(plan_.PlannedIRAWithdraw[age]) + step);
+    RaisePlannedWithdrawal(plan_, age, step);
     UpdateDisplayScreen();
 }
 
@@ -231,12 +214,7 @@ void TDisplayScreen::LowerPlan(float step) {
     if (age < 0) {
         return;
     }
-    // Down lowers only the person's own plan; 0 means the year has none.
-    float& planned = plan_.PlannedIRAWithdraw[age];
-    planned = static_cast<float>(double(planned) - step);
-    if (planned < 0) {
-        planned = 0;
-    }
+    LowerPlannedWithdrawal(plan_, age, step);
     UpdateDisplayScreen();
 }
 
@@ -260,15 +238,9 @@ void TDisplayScreen::editMonthlyBudgetDblClick() {
     const std::string answer =
         App().InputBox("Monthly Budget ", "Enter your total monthly budget need. ",
                        FormatAmount(plan_.MonthlyBudget));
-    const int budget = StrToIntDef(answer, -1);
-    if (budget == -1) {
-        return;
+    if (ApplyBudgetBox(plan_, StrToIntDef(answer, -1))) {
+        UpdateDisplayScreen();
     }
-    // The budget box keeps the old budget at 30000 or more, and recomputes all the same.
-    if (budget < 30000) {
-        plan_.MonthlyBudget = static_cast<float>(budget);
-    }
-    UpdateDisplayScreen();
 }
 
 void TDisplayScreen::btnInputDataClick() {
@@ -280,7 +252,7 @@ void TDisplayScreen::btnExitClick() {
 }
 
 bool TDisplayScreen::CanPlanEarlyYears() {
-    if (plan_.FirstAge > LastAdjustableAge) {
+    if (!HasAdjustableYear(plan_)) {
         App().ShowMessage(NoEarlyYearMessage);
         return false;
     }
@@ -331,7 +303,7 @@ bool TDisplayScreen::ShowRun() {
         return false;
     }
     editMonthlyBudget.SetText(FormatAmount(plan_.MonthlyBudget));
-    editDeductExempt.SetText(IntToStr(plan_.YearDeduction + plan_.ExemptionTotal));
+    editDeductExempt.SetText(IntToStr(DeductionWithExemptions(plan_)));
     editTotalFedTax.SetText(FormatAmount(plan_.TotalFedTax));
     if (const auto caption = ArrowCaption(plan_.PrevTotalFedTax, plan_.TotalFedTax)) {
         lbltotalUpDown.SetCaption(*caption);

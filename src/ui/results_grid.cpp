@@ -7,6 +7,7 @@
 #include "model/amounts.h"
 #include "model/plan.h"
 #include "model/projection.h"
+#include "model/results_row.h"
 #include "platform/conversions.h"
 #include "platform/string_grid.h"
 
@@ -60,19 +61,20 @@ int ResultsRowCount(const Plan& plan) {
 }
 
 void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
-    const int row = age - plan.FirstAge + TStringGrid::FixedRows;
-    grid.SetCell(0, row, IntToStr(age));
-    grid.SetCell(1, row, FormatAmount(plan.Pension));
-    grid.SetCell(3, row, FormatAmount(plan.AnnualSocSec[age]));
-    grid.SetCell(4, row, FormatAmount(plan.TaxableSocSec[age]));
-    grid.SetCell(6, row, FormatAmount(plan.NonIRAInterest));
-    grid.SetCell(7, row, FormatAmount(plan.NonIRAWithdraw[age]));
-    grid.SetCell(8, row, FormatAmount(plan.NonIRABalance));
-    grid.SetCell(10, row, FormatAmount(plan.IRAInterest));
-    grid.SetCell(IRAWithdrawColumn, row, FormatAmount(plan.IRAWithdraw[age]));
-    grid.SetCell(12, row, FormatAmount(plan.IRABalance));
-    grid.SetCell(14, row, FormatAmount(plan.TaxableIncome[age]));
-    grid.SetCell(15, row, FormatAmount(plan.PWFedTax[age]));
+    const ResultsRow values = ReadResultsRow(plan, age);
+    const int row = values.Age - plan.FirstAge + TStringGrid::FixedRows;
+    grid.SetCell(0, row, IntToStr(values.Age));
+    grid.SetCell(1, row, FormatAmount(values.Pension));
+    grid.SetCell(3, row, FormatAmount(values.AnnualSocSec));
+    grid.SetCell(4, row, FormatAmount(values.TaxableSocSec));
+    grid.SetCell(6, row, FormatAmount(values.NonIRAInterest));
+    grid.SetCell(7, row, FormatAmount(values.NonIRAWithdraw));
+    grid.SetCell(8, row, FormatAmount(values.NonIRABalance));
+    grid.SetCell(10, row, FormatAmount(values.IRAInterest));
+    grid.SetCell(IRAWithdrawColumn, row, FormatAmount(values.IRAWithdraw));
+    grid.SetCell(12, row, FormatAmount(values.IRABalance));
+    grid.SetCell(14, row, FormatAmount(values.TaxableIncome));
+    grid.SetCell(15, row, FormatAmount(values.PWFedTax));
 }
 
 void ClearResultsRow(TStringGrid& grid, int row) {

@@ -9,8 +9,6 @@ class TStringGrid;
 inline constexpr int ResultsColumnCount = 17;
 // "IRA Withdraw", the only column a person works in.
 inline constexpr int IRAWithdrawColumn = 11;
-// The last age whose IRA withdrawal a person may plan.
-inline constexpr int LastAdjustableAge = 70;
 
 // Writes the header texts (leading spaces kept) and sets the column widths; column 16 keeps the
 // grid's default width.

@@ -4,9 +4,9 @@
 
 #include "help/help_panel.h"
 #include "help/topics.h"
+#include "model/clock.h"
 #include "model/plan.h"
 #include "platform/application.h"
-#include "platform/conversions.h"
 #include "ui/control_table.h"
 #include "ui/data_input.h"
 #include "ui/menu_table.h"

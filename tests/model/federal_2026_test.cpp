@@ -148,8 +148,6 @@ TEST(TaxLaw, RequiredWithdrawalsStartByLawAndYearOfBirth) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RequiredWithdrawalStartAge(c.law, c.birthYear), c.start) << c.birthYear;
-        EXPECT_EQ(LastYearBeforeRequiredWithdrawals(c.law, c.birthYear), c.start - 1)
-            << c.birthYear;
     }
 }
 

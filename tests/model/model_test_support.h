@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/tax_table.h"
 
@@ -10,7 +11,9 @@
 #include <string>
 
 // A plan as the screens leave it before a run: the defaults of 2000, the given status and ages
-// today (FirstAge the taxpayer's age, or 60 for a younger one) and the status's table active.
+// today, retiring now (so the table starts at the taxpayer's age, or at its first age for a
+// younger one) and the status's table active. The birth years stay as given, also those the
+// Results Table would raise, so that every age today can be tried.
 inline void StartPlan(Plan& plan, const std::string& status, int age, int ageSp) {
     LoadDefaults(plan, 2000);
     plan.BirthYr = static_cast<std::int16_t>(2000 - age);
@@ -18,7 +21,8 @@ inline void StartPlan(Plan& plan, const std::string& status, int age, int ageSp)
     DeriveAges(plan);
     plan.FilingStatus = status;
     ActivateTaxTable(plan);
-    plan.FirstAge = static_cast<std::int16_t>(age < 60 ? 60 : age);
+    plan.RetAge = static_cast<std::int16_t>(age);
+    SetFirstAge(plan);
 }
 
 // What the Plan holds for one year when the run reports it done: the grid's cells and the working

@@ -1,6 +1,7 @@
 # Runs pelladon-table with the arguments in ARGS (separated by '|') and checks what it did:
 # with EXPECTED, its exit code 0 and its output equal to that file, byte for byte; with
-# EXPECTED_CODE, that exit code, nothing on stdout and a single line on stderr.
+# EXPECTED_CODE, that exit code, nothing on stdout and a single line on stderr (holding the text
+# EXPECTED_ERROR, when given).
 string(REPLACE "|" ";" args "${ARGS}")
 execute_process(COMMAND "${TOOL}" ${args}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
@@ -27,6 +28,12 @@ else()
   list(LENGTH lines count)
   if(NOT count EQUAL 1 OR NOT err MATCHES "^pelladon-table: .+\n$")
     message(FATAL_ERROR "expected one error line, got: ${err}")
+  endif()
+  if(DEFINED EXPECTED_ERROR)
+    string(FIND "${err}" "${EXPECTED_ERROR}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the error line does not say ${EXPECTED_ERROR}: ${err}")
+    endif()
   endif()
   message(STATUS "${err}")
 endif()

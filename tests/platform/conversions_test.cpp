@@ -1,6 +1,5 @@
 #include "platform/conversions.h"
 
-#include <ctime>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -61,15 +60,6 @@ TEST(PlatformConversions, IntToStr) {
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(-200), "-200");
     EXPECT_EQ(IntToStr(2147483648LL), "2147483648");
-}
-
-TEST(PlatformConversions, CurrentLocalYearIsTodaysYear) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const int year = CurrentLocalYear();
-    // The year may turn over between the two reads, on New Year's Eve at midnight.
-    EXPECT_TRUE(year == local.tm_year + 1900 || year == local.tm_year + 1901) << year;
 }
 
 } // namespace

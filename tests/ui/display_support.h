@@ -22,7 +22,9 @@
 #include "model/amounts.h"
 #include "model/arrow.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
+#include "model/results_row.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
 #include "platform/conversions.h"
@@ -65,14 +67,10 @@ inline void SetUpPlan(Plan& plan, const Inputs& in) {
     ActivateTaxTable(plan);
 }
 
-// The first age the screen is expected to show: birth years raised to 1925 and 1915, the
-// retirement age raised to the current age, then the largest of it, 60 and the age.
+// The plan as the screen's activation leaves it: the corrected birth years and retirement age
+// and the first age of the table.
 inline void ExpectFirstAge(Plan& plan) {
-    plan.BirthYr = std::max<std::int16_t>(plan.BirthYr, 1925);
-    plan.BirthYrSp = std::max<std::int16_t>(plan.BirthYrSp, 1915);
-    DeriveAges(plan);
-    plan.RetAge = std::max(plan.RetAge, plan.Age);
-    plan.FirstAge = std::max<std::int16_t>({plan.RetAge, 60, plan.Age});
+    ActivateResults(plan);
 }
 
 using RowTexts = std::array<std::string, Columns>;
@@ -87,27 +85,23 @@ struct ExpectedTable {
 
 inline ExpectedTable RunExpected(Plan& plan) {
     ExpectedTable t;
+    // The columns of a row's amounts; the dividers 2, 5, 9 and 13 and column 16 stay empty.
+    constexpr std::array<int, 11> amountColumns = {1, 3, 4, 6, 7, 8, 10, 11, 12, 14, 15};
     t.End = RunProjection(plan, [&](int a) {
+        const ResultsRow row = ReadResultsRow(plan, a);
+        const auto amounts = RowAmounts(row);
         RowTexts r;
-        r[0] = std::to_string(a);
-        r[1] = FormatAmount(plan.Pension);
-        r[3] = FormatAmount(plan.AnnualSocSec[a]);
-        r[4] = FormatAmount(plan.TaxableSocSec[a]);
-        r[6] = FormatAmount(plan.NonIRAInterest);
-        r[7] = FormatAmount(plan.NonIRAWithdraw[a]);
-        r[8] = FormatAmount(plan.NonIRABalance);
-        r[10] = FormatAmount(plan.IRAInterest);
-        r[11] = FormatAmount(plan.IRAWithdraw[a]);
-        r[12] = FormatAmount(plan.IRABalance);
-        r[14] = FormatAmount(plan.TaxableIncome[a]);
-        r[15] = FormatAmount(plan.PWFedTax[a]);
+        r[0] = std::to_string(row.Age);
+        for (std::size_t i = 0; i < amounts.size(); ++i) {
+            r[static_cast<std::size_t>(amountColumns[i])] = FormatAmount(amounts[i]);
+        }
         t.Rows.push_back(r);
     });
     if (t.End == RunEnd::Completed) {
         t.Budget = FormatAmount(plan.MonthlyBudget);
         // With no year projected the deduction is that of the last year an earlier run did.
         if (!t.Rows.empty()) {
-            t.DeductExempt = std::to_string(plan.YearDeduction + plan.ExemptionTotal);
+            t.DeductExempt = std::to_string(DeductionWithExemptions(plan));
         }
         t.Total = FormatAmount(plan.TotalFedTax);
         t.Arrow = ArrowCaption(plan.PrevTotalFedTax, plan.TotalFedTax);

@@ -3,8 +3,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "model/clock.h"
 #include "model/real48.h"
-#include "platform/conversions.h"
 #include "ui/data_input.h"
 #include "ui/display_screen.h"
 #include "ui/title_page.h"

@@ -11,13 +11,13 @@ void RunHints(Runner& runner, Candidate& best, int maxRuns, HintsOrder order) {
     const auto press = [&](int i, float step, bool up) {
         Entries x = best.x;
         if (up) {
-            x[i] = UpPress(x[i], static_cast<float>(best.views[static_cast<std::size_t>(i)].shown),
-                           step);
+            x[i] = RaisedPlan(
+                x[i], static_cast<float>(best.views[static_cast<std::size_t>(i)].shown), step);
         } else {
             if (!(x[i] > 0)) {
                 return false; // Down on a year without a plan changes nothing
             }
-            x[i] = DownPress(x[i], step);
+            x[i] = LoweredPlan(x[i], step);
         }
         if (runner.Runs() >= maxRuns || !runner.Run(x, trial) || !(trial.total < best.total)) {
             return false;

@@ -4,6 +4,7 @@
 // adjustable years and giving the caller back its plan and totals. Used only by the model.
 
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/search/find_minimum.h"
 
@@ -14,19 +15,6 @@
 #include <stdexcept>
 
 namespace plan_search {
-
-// The last year before required withdrawals: the searches adjust FirstAge to this age.
-inline int LastAdjustableAge(const Plan&) {
-    return 70;
-}
-// What the Up and Down buttons make of a year's planned withdrawal. Up starts from the withdrawal
-// the last run shows when there is one; Down never goes below 0.
-inline float UpPress(float planned, float shown, float step) {
-    return (shown > 0 ? shown : planned) + step;
-}
-inline float DownPress(float planned, float step) {
-    return std::max(planned - step, 0.0f);
-}
 
 // Room for the adjustable years: the most there can be, from age 60 to age 70.
 constexpr int MaxYears = 70 - AgeSchedule<float>::FirstAge + 1;

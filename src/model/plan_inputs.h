@@ -1,0 +1,68 @@
+#pragma once
+
+// The rules of the Data Input screen: what each input can hold, storing it in its member, the
+// growth rate of a whole percent and the checks of "Show Results Table".
+
+#include "model/real48.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+struct Plan;
+
+// An input a person types as a whole number: its member's name and the most digits its edit
+// holds. Exactly one of the member pointers is set, except for the growth rate, which the edit
+// keeps as a whole percent until "Show Results Table" applies it (GrowthRateFromPercent).
+struct PlanInput {
+    std::string_view Name;
+    int Digits;
+    std::int16_t Plan::*Whole = nullptr;
+    float Plan::*Amount = nullptr;
+};
+
+// The thirteen inputs of the Data Input screen, in the order of its edits' table.
+std::span<const PlanInput> PlanInputs();
+// The input of that name, or nullptr.
+const PlanInput* FindPlanInput(std::string_view name);
+
+// What a keystroke may leave in a numeric edit for it to be stored: a whole number of at least 0.
+// Any other text (read as -1) is replaced by the stored value.
+bool IsStorableEntry(long long number);
+// What the Data Input screen can store in the input: a whole number of at least 0 with no more
+// digits than the edit holds.
+bool CanStoreInput(const PlanInput& input, long long number);
+
+// Stores a whole number read from an edit into the member, converted to the member's type.
+void StoreInput(Plan& plan, std::int16_t Plan::*member, int number);
+void StoreInput(Plan& plan, float Plan::*member, int number);
+// The same for an input with a member (not the growth rate).
+void StoreInput(Plan& plan, const PlanInput& input, int number);
+
+// The growth rate of a whole percent: percent / 100, held as the nearest 6-byte real.
+Real48 GrowthRateFromPercent(int percent);
+
+// "Show Results Table" checks, in this order, the first that fails stopping the click: a birth
+// year outside 1900 to CurrentYear is replaced by ReplacementBirthYr without a message (the
+// spouse's too, whatever the filing status); a retirement age below the current age is raised to
+// it, and then one below YoungestFirstAge to that, each after its message.
+inline constexpr int EarliestBirthYr = 1900;
+inline constexpr int ReplacementBirthYr = 1932;
+
+enum class ShowResultsOutcome {
+    GoOn,              // show the Results Table
+    BirthYrReplaced,   // stop; BirthYr becomes Value, shown in its edit
+    BirthYrSpReplaced, // stop; BirthYrSp becomes Value, shown in its edit
+    RetAgeRaised,      // stop; show Message, then RetAge becomes Value, shown in its edit
+};
+
+struct ShowResultsCheck {
+    ShowResultsOutcome Outcome = ShowResultsOutcome::GoOn;
+    std::int16_t Value = 0;
+    const char* Message = nullptr; // only for RetAgeRaised
+};
+
+// What a click would do; changes nothing (the growth rate is applied before, on every click).
+ShowResultsCheck CheckShowResults(const Plan& plan);
+// Makes the change of a stopping check. The screen shows the message before calling this.
+void ApplyShowResultsCheck(Plan& plan, const ShowResultsCheck& check);

@@ -1,0 +1,35 @@
+#include "model/results_row.h"
+
+#include "model/plan.h"
+#include "model/tax_law.h"
+
+ResultsRow ReadResultsRow(const Plan& plan, int age) {
+    return {
+        .Age = age,
+        .Pension = plan.Pension,
+        .AnnualSocSec = plan.AnnualSocSec[age],
+        .TaxableSocSec = plan.TaxableSocSec[age],
+        .NonIRAInterest = plan.NonIRAInterest,
+        .NonIRAWithdraw = plan.NonIRAWithdraw[age],
+        .NonIRABalance = plan.NonIRABalance,
+        .IRAInterest = plan.IRAInterest,
+        .IRAWithdraw = plan.IRAWithdraw[age],
+        .IRABalance = plan.IRABalance,
+        .TaxableIncome = plan.TaxableIncome[age],
+        .PWFedTax = plan.PWFedTax[age],
+    };
+}
+
+std::array<double, 11> RowAmounts(const ResultsRow& row) {
+    return {row.Pension,        row.AnnualSocSec,  row.TaxableSocSec, row.NonIRAInterest,
+            row.NonIRAWithdraw, row.NonIRABalance, row.IRAInterest,   row.IRAWithdraw,
+            row.IRABalance,     row.TaxableIncome, row.PWFedTax};
+}
+
+std::int32_t DeductionWithExemptions(const Plan& plan) {
+    // 2026 law has no exemptions, and a deduction past 16 bits.
+    if (plan.Law == TaxLaw::Federal2026) {
+        return plan.YearDeduction2026;
+    }
+    return plan.YearDeduction + plan.ExemptionTotal;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the results table shows of one projected year, and the box of the deduction below it.
+
+#include <array>
+#include <cstdint>
+
+struct Plan;
+
+// The numbers of the row of one age, read from the Plan right after the run reported that year
+// done (the working values then hold that year's). Each is the stored value, widened exactly.
+struct ResultsRow {
+    int Age = 0;
+    double Pension = 0;      // monthly, as entered: the same in every row
+    double AnnualSocSec = 0; // both benefits, per year
+    double TaxableSocSec = 0;
+    double NonIRAInterest = 0;
+    double NonIRAWithdraw = 0; // negative for a deposit of the surplus
+    double NonIRABalance = 0;  // at the end of the year
+    double IRAInterest = 0;
+    double IRAWithdraw = 0;
+    double IRABalance = 0; // at the end of the year
+    double TaxableIncome = 0;
+    double PWFedTax = 0;
+};
+
+ResultsRow ReadResultsRow(const Plan& plan, int age);
+
+// The eleven amounts of a row in the order the table shows them, after the age.
+std::array<double, 11> RowAmounts(const ResultsRow& row);
+
+// The standard deduction with exemptions: that of the last year projected. Under 2026 law, the
+// deduction alone, the senior deduction included.
+std::int32_t DeductionWithExemptions(const Plan& plan);
