@@ -1,6 +1,7 @@
 #include "model/federal_2026.h"
 
 #include "model/amounts.h"
+#include "model/tax_law.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,7 +20,7 @@ int RequiredStartAge(int birthYear) {
     if (birthYear <= 1950) {
         return 72;
     }
-    return birthYear <= 1959 ? 73 : 75;
+    return birthYear <= 1959 ? 73 : LatestRequiredWithdrawalStartAge;
 }
 
 double UniformLifetimeDivisor(int age) {

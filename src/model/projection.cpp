@@ -3,11 +3,10 @@
 #include "model/ages.h"
 #include "model/amounts.h"
 #include "model/federal_2026.h"
+#include "model/law_yearly_tax.h"
 #include "model/plan.h"
 #include "model/plan_rules.h"
 #include "model/tax_law.h"
-#include "model/yearly_tax.h"
-#include "model/yearly_tax_2026.h"
 
 #include <algorithm>
 #include <array>
@@ -185,19 +184,13 @@ template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
                                12.0 * plan.Pension,
                                12.0 * plan.NonTaxable,
                                12.0 * plan.MonthlyBudget};
-    const bool law2026 = plan.Law == TaxLaw::Federal2026;
-    const YearlyTaxSetup tax = PrepareYearlyTax(plan);
-    const YearlyTax2026Setup tax2026 = PrepareYearlyTax2026(plan);
+    const LawYearlyTaxSetup tax = PrepareLawYearlyTax(plan);
     for (int a = plan.FirstAge; a <= LastAge; ++a) {
         try {
             if (!SavingsStep(plan, a, savings)) {
                 return RunEnd::StoppedAtLimit;
             }
-            if (law2026) {
-                ComputeYearlyTax2026(plan, a, tax2026);
-            } else {
-                ComputeYearlyTax(plan, a, tax);
-            }
+            ComputeLawYearlyTax(plan, a, tax);
         } catch (const AmountOutOfRange&) {
             // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
             // the stopping year keeps the withdrawals of the preparation, even when the year's

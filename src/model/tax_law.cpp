@@ -4,6 +4,7 @@
 #include "model/federal_2026.h"
 
 int RequiredWithdrawalStartAge(TaxLaw law, int birthYear) {
+    static_assert(RequiredWithdrawalAge <= LatestRequiredWithdrawalStartAge);
     return law == TaxLaw::Federal2026 ? federal2026::RequiredStartAge(birthYear)
                                       : RequiredWithdrawalAge;
 }
