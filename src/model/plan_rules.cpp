@@ -25,8 +25,12 @@ void SetFirstAge(Plan& plan) {
     plan.FirstAge = std::max<std::int16_t>({plan.RetAge, YoungestFirstAge, plan.Age});
 }
 
+int FirstRequiredWithdrawalAge(const Plan& plan) {
+    return RequiredWithdrawalStartAge(plan.Law, plan.BirthYr);
+}
+
 int LastAdjustableAge(const Plan& plan) {
-    return RequiredWithdrawalStartAge(plan.Law, plan.BirthYr) - 1;
+    return FirstRequiredWithdrawalAge(plan) - 1;
 }
 
 bool HasAdjustableYear(const Plan& plan) {
