@@ -394,7 +394,7 @@ void TDataInput::btnShowDataClick() {
     const ShowResultsCheck check = CheckShowResults(plan_);
     switch (check.Outcome) {
     case ShowResultsOutcome::GoOn:
-        screens_.DisplayScreen->Show();
+        screens_.DisplayScreen->ShowFromDataInput();
         return;
     case ShowResultsOutcome::BirthYrReplaced:
         ApplyShowResultsCheck(plan_, check);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/amounts.h"
@@ -69,6 +70,9 @@ constexpr MenuRow<TDisplayScreen> kMenu[] = {
     {MenuAction::DropDown,  "mnuPlan",             "&Plan"},
     {MenuAction::Command,   "mnuFindMinimum",      "&Find Minimum",                        "mnuPlan",        "", &TDisplayScreen::mnuFindMinimumClick},
     {MenuAction::Command,   "mnuClearEarly",       "&Clear Early Withdrawals",             "mnuPlan",        "", &TDisplayScreen::mnuClearEarlyClick},
+    {MenuAction::Separator, "",                    "",                                     "mnuPlan"},
+    {MenuAction::Command,   "mnuUndo",             "&Undo",                                "mnuPlan",        "", &TDisplayScreen::mnuUndoClick, "Ctrl+Z"},
+    {MenuAction::Command,   "mnuRedo",             "&Redo",                                "mnuPlan",        "", &TDisplayScreen::mnuRedoClick, "Ctrl+Y; Ctrl+Shift+Z"},
     {MenuAction::Topic,     "mnuAboutFindMinimum", "&About Find Minimum",                  "mnuPlan",        "ABOUT FIND MINIMUM"},
     {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
 };
@@ -162,6 +166,7 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
     SetTabOrder({&btn1000Up, &btn1000Down, &btnUp100, &btnDown100, &btnInputData, &btnExit,
                  &grdDisplay, &memoDisplay});
     BuildMenu<TDisplayScreen>(MainMenu1, *this, memoDisplay, kMenu);
+    UpdateUndoItems();
 }
 
 void TDisplayScreen::ShowTaxLaw() {
@@ -246,22 +251,26 @@ void TDisplayScreen::LowerPlan(float step) {
 }
 
 void TDisplayScreen::btn1000UpClick() {
-    RaisePlan(1000);
+    ChangePlan([this] { RaisePlan(1000); });
 }
 
 void TDisplayScreen::btn1000DownClick() {
-    LowerPlan(1000);
+    ChangePlan([this] { LowerPlan(1000); });
 }
 
 void TDisplayScreen::btnUp100Click() {
-    RaisePlan(100);
+    ChangePlan([this] { RaisePlan(100); });
 }
 
 void TDisplayScreen::btnDown100Click() {
-    LowerPlan(100);
+    ChangePlan([this] { LowerPlan(100); });
 }
 
 void TDisplayScreen::editMonthlyBudgetDblClick() {
+    ChangePlan([this] { AskBudget(); });
+}
+
+void TDisplayScreen::AskBudget() {
     const std::string answer =
         App().InputBox("Monthly Budget ", "Enter your total monthly budget need. ",
                        FormatAmount(plan_.MonthlyBudget));
@@ -287,6 +296,10 @@ bool TDisplayScreen::CanPlanEarlyYears() {
 }
 
 void TDisplayScreen::mnuFindMinimumClick() {
+    ChangePlan([this] { FindMinimum(); });
+}
+
+void TDisplayScreen::FindMinimum() {
     if (!CanPlanEarlyYears()) {
         return;
     }
@@ -307,11 +320,66 @@ void TDisplayScreen::mnuFindMinimumClick() {
 }
 
 void TDisplayScreen::mnuClearEarlyClick() {
-    if (!CanPlanEarlyYears()) {
+    ChangePlan([this] {
+        if (!CanPlanEarlyYears()) {
+            return;
+        }
+        ClearEarlyWithdrawals(plan_);
+        UpdateDisplayScreen();
+    });
+}
+
+void TDisplayScreen::ShowFromDataInput() {
+    history_.Reset();
+    UpdateUndoItems();
+    Show();
+}
+
+void TDisplayScreen::mnuUndoClick() {
+    if (const std::optional<PlanState> state = history_.Undo(CurrentPlanState(plan_))) {
+        ShowState(*state);
+    }
+}
+
+void TDisplayScreen::mnuRedoClick() {
+    if (const std::optional<PlanState> state = history_.Redo(CurrentPlanState(plan_))) {
+        ShowState(*state);
+    }
+}
+
+void TDisplayScreen::ShowState(const PlanState& state) {
+    RestorePlanState(plan_, state);
+    // The items are right before the run, which may stop with its message.
+    UpdateUndoItems();
+    UpdateDisplayScreen();
+}
+
+void TDisplayScreen::ChangePlan(const std::function<void()>& change) {
+    // A change inside another (a handler calling a handler) is part of the outer step.
+    if (changing_) {
+        change();
         return;
     }
-    ClearEarlyWithdrawals(plan_);
-    UpdateDisplayScreen();
+    const PlanState before = CurrentPlanState(plan_);
+    changing_ = true;
+    // A handler abandoned by an error keeps what it changed, and so does the history.
+    const auto record = [&] {
+        changing_ = false;
+        history_.Record(before, CurrentPlanState(plan_));
+        UpdateUndoItems();
+    };
+    try {
+        change();
+    } catch (...) {
+        record();
+        throw;
+    }
+    record();
+}
+
+void TDisplayScreen::UpdateUndoItems() {
+    MainMenu1.SetEnabled("mnuUndo", history_.CanUndo());
+    MainMenu1.SetEnabled("mnuRedo", history_.CanRedo());
 }
 
 void TDisplayScreen::UpdateDisplayScreen() {

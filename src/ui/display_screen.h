@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "model/plan_history.h"
 #include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/form.h"
@@ -19,6 +22,8 @@ public:
     TDisplayScreen(TApplication& app, Plan& plan, const Screens& screens);
 
     void FormActivate() override;
+    // Shows the table for the inputs of the Data Input screen: a new start, with nothing to undo.
+    void ShowFromDataInput();
 
     void grdDisplayClick();
     void btn1000UpClick();
@@ -31,6 +36,9 @@ public:
     // The Plan menu: the program's own search for the lowest total and clearing the early plans.
     void mnuFindMinimumClick();
     void mnuClearEarlyClick();
+    // Back to the plan and budget before the last change made here, and forward again.
+    void mnuUndoClick();
+    void mnuRedoClick();
 
     // Reruns the projection from the Plan and writes the grid, the three boxes and the arrow; on
     // a stop at the balance limit shows the limit message and leaves the boxes as they were.
@@ -64,6 +72,8 @@ private:
     // The age of the current row when a person may plan its IRA withdrawal, else -1.
     int AdjustableAge() const;
     void RaisePlan(float step);
+    void AskBudget();
+    void FindMinimum();
     void LowerPlan(float step);
     // The total's caption and spoken name: as designed under the 1998 tables, naming the law
     // under 2026 law.
@@ -73,8 +83,16 @@ private:
     bool CanPlanEarlyYears();
     // UpdateDisplayScreen, telling whether the run completed.
     bool ShowRun();
+    // Runs a change of the plan made on this screen and keeps it as one undo step when it
+    // changed the planned withdrawals or the budget.
+    void ChangePlan(const std::function<void()>& change);
+    // Puts back a state of the undo history and runs the table again.
+    void ShowState(const PlanState& state);
+    void UpdateUndoItems();
 
     Plan& plan_;
     const Screens& screens_;
     bool activatedBefore_ = false;
+    PlanHistory history_;
+    bool changing_ = false;
 };

@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsThreeCommands) {
+TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsCommands) {
     Open();
     const QList<QAction*> bar = screen.MainMenu1.Bar()->actions();
     ASSERT_GE(bar.size(), 2);
@@ -67,11 +67,15 @@ TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsThreeCommands) {
     ASSERT_NE(bar[bar.size() - 2]->menu(), nullptr);
     std::vector<std::pair<std::string, std::string>> items;
     for (QAction* a : bar[bar.size() - 2]->menu()->actions()) {
-        items.emplace_back(a->objectName().toStdString(), a->text().toStdString());
+        items.emplace_back(a->isSeparator() ? "separator" : a->objectName().toStdString(),
+                           a->text().toStdString());
     }
     EXPECT_EQ(items, (std::vector<std::pair<std::string, std::string>>{
                          {"mnuFindMinimum", "&Find Minimum"},
                          {"mnuClearEarly", "&Clear Early Withdrawals"},
+                         {"separator", ""},
+                         {"mnuUndo", "&Undo"},
+                         {"mnuRedo", "&Redo"},
                          {"mnuAboutFindMinimum", "&About Find Minimum"},
                      }));
 }
