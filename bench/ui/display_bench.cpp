@@ -1,6 +1,7 @@
 // What a $1000 Up press on the Results Table costs (a full rerun and a rewrite of every cell)
 // against one repaint of the screen, offscreen. A press should cost less than the repaint it
-// causes, and both well under a frame (16 ms).
+// causes, and both well under a frame (16 ms); with the Plan Chart open the press, the chart's
+// update and its painting together still fit in one frame.
 
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "ui/display_screen.h"
+#include "ui/plan_chart.h"
 #include "ui/screens.h"
 
 namespace {
@@ -51,6 +53,54 @@ void BM_ThousandUpPress(benchmark::State& state) {
     benchmark::DoNotOptimize(results.plan.TotalFedTax);
 }
 BENCHMARK(BM_ThousandUpPress)->Unit(benchmark::kMicrosecond);
+
+// The same press with the Plan Chart open: the rerun, the comparison run and the redraw of the
+// three charts' series, before anything is painted.
+void BM_ThousandUpPressChartOpen(benchmark::State& state) {
+    ShownResults results;
+    results.screen->mnuShowChartClick();
+    QApplication::processEvents();
+    QPushButton* up = results.screen->btn1000Up.Button();
+    QPushButton* down = results.screen->btn1000Down.Button();
+    bool raise = true;
+    for (auto _ : state) {
+        (raise ? up : down)->click();
+        raise = !raise;
+    }
+    benchmark::DoNotOptimize(results.plan.TotalFedTax);
+}
+BENCHMARK(BM_ThousandUpPressChartOpen)->Unit(benchmark::kMicrosecond);
+
+// A press with the chart open and the chart's view painted: what one frame has to hold.
+void BM_ThousandUpPressAndChartPaint(benchmark::State& state) {
+    ShownResults results;
+    results.screen->mnuShowChartClick();
+    QApplication::processEvents();
+    TPlanChart* chart = results.screen->PlanChart();
+    QPushButton* up = results.screen->btn1000Up.Button();
+    QPushButton* down = results.screen->btn1000Down.Button();
+    bool raise = true;
+    for (auto _ : state) {
+        (raise ? up : down)->click();
+        raise = !raise;
+        QPixmap shot = chart->grab();
+        benchmark::DoNotOptimize(shot);
+    }
+}
+BENCHMARK(BM_ThousandUpPressAndChartPaint)->Unit(benchmark::kMicrosecond);
+
+// Painting the chart window alone, for comparison.
+void BM_ChartRepaintByGrab(benchmark::State& state) {
+    ShownResults results;
+    results.screen->mnuShowChartClick();
+    QApplication::processEvents();
+    TPlanChart* chart = results.screen->PlanChart();
+    for (auto _ : state) {
+        QPixmap shot = chart->grab();
+        benchmark::DoNotOptimize(shot);
+    }
+}
+BENCHMARK(BM_ChartRepaintByGrab)->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintByGrab(benchmark::State& state) {
     ShownResults results;

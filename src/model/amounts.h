@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Raised by RoundNearest for a value that has no 32-bit whole-dollar result. A projection run
 // turns it into a stop at the balance limit.
@@ -17,6 +22,18 @@ public:
 // the result would not fit a 32-bit signed integer or the value is not finite. Inline: a run
 // rounds about ten amounts a year.
 inline std::int32_t RoundNearest(double value) {
+#if defined(__SSE2__)
+    // The conversion rounds in the current mode, to nearest with halves to even (the default, as
+    // nearbyint uses), and gives INT32_MIN for every value without a 32-bit result, NaN too. So
+    // only that one result needs a second look: it is also the true result of the values from
+    // -2^31 - 0.5 (the half going to the even -2^31) to just above -2^31 + 0.5.
+    const std::int32_t rounded = _mm_cvtsd_si32(_mm_set_sd(value));
+    if (rounded == std::numeric_limits<std::int32_t>::min() &&
+        !(value >= -2147483648.5 && value < 0)) [[unlikely]] {
+        ThrowAmountOutOfRange();
+    }
+    return rounded;
+#else
     // The values whose nearest whole number fits; the half at the top goes to the even 2^31, the
     // one at the bottom to the even -2^31. NaN fails both tests.
     if (!(value >= -2147483648.5 && value < 2147483647.5)) {
@@ -26,6 +43,7 @@ inline std::int32_t RoundNearest(double value) {
     // halves to even (the default rounding mode, as nearbyint uses) without a call into libm.
     constexpr double shift = 0x1.8p52;
     return static_cast<std::int32_t>((value + shift) - shift);
+#endif
 }
 
 // The text of an amount: at most 15 significant digits, no separators, trailing zeros dropped,

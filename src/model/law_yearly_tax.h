@@ -1,7 +1,7 @@
 #pragma once
 
-// The year's tax under the plan's law: the run and the search's model of a year both ask here,
-// so neither can reckon a year under another law than the table shows.
+// The year's tax under the plan's law, for the search's model of a year: it reckons each year
+// under the law the table shows. (The run keeps a loop of its own for each law.)
 
 #include "model/plan.h"
 #include "model/tax_law.h"
@@ -14,7 +14,7 @@ struct LawYearlyTaxSetup {
     YearlyTax2026Setup federal2026;
 };
 
-inline LawYearlyTaxSetup PrepareLawYearlyTax(const Plan& plan) {
+inline LawYearlyTaxSetup PrepareLawYearlyTax(Plan& plan) {
     LawYearlyTaxSetup setup;
     setup.law = plan.Law;
     if (plan.Law == TaxLaw::Federal2026) {

@@ -9,6 +9,15 @@
 #include <cstdint>
 #include <string>
 
+// The discount of each age's tax for one growth rate and first age, formed by the run that first
+// needs it and kept while both stay the same.
+struct PresentWorthDiscount {
+    bool Filled = false;
+    double GrowthRate = 0;
+    int FirstAge = 0;
+    AgeSchedule<double> ByAge;
+};
+
 // The one record of everything the calculator knows: the inputs, the tax tables, the per-age
 // schedules of the last run, its working values and the totals. The program has exactly one.
 struct Plan {
@@ -76,6 +85,7 @@ struct Plan {
     std::array<std::int32_t, 7> BracketAmount2026{};
     float TotalFedTax = 0;
     float PrevTotalFedTax = 0;
+    PresentWorthDiscount Discount;
 };
 
 // Fills the inputs with their defaults, both tax tables and CurrentYear (the caller passes the

@@ -3,14 +3,16 @@
 #include "model/ages.h"
 #include "model/amounts.h"
 #include "model/federal_2026.h"
-#include "model/law_yearly_tax.h"
 #include "model/plan.h"
 #include "model/plan_rules.h"
 #include "model/tax_law.h"
+#include "model/yearly_tax.h"
+#include "model/yearly_tax_2026.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -23,11 +25,21 @@ constexpr std::array<double, 20> JointDivisor = {
 // The divisor starts as the 6-byte real of its table value; from the nearest double of the
 // decimal some required withdrawals would round the other way.
 double StartingDivisor(const Plan& plan) {
-    if (plan.FilingStatus != "MFJ") {
-        return double(Real48(16.0));
+    // The stored values of the table, converted once.
+    static const std::array<double, JointDivisor.size()> stored = [] {
+        std::array<double, JointDivisor.size()> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = double(Real48(JointDivisor[i]));
+        }
+        return values;
+    }();
+    static const double single = double(Real48(16.0));
+    // Compared as a view: the sizes first, then the letters without a call.
+    if (std::string_view(plan.FilingStatus) != "MFJ") {
+        return single;
     }
     const int index = std::clamp(plan.AgeSp - 55, 0, static_cast<int>(JointDivisor.size()) - 1);
-    return double(Real48(JointDivisor[static_cast<std::size_t>(index)]));
+    return stored[static_cast<std::size_t>(index)];
 }
 
 std::int16_t ClampStartAge(std::int16_t age) {
@@ -37,29 +49,48 @@ std::int16_t ClampStartAge(std::int16_t age) {
 void Prepare(Plan& plan) {
     plan.StartSocSec = ClampStartAge(plan.StartSocSec);
     plan.StartSocSecSp = ClampStartAge(plan.StartSocSecSp);
-    if (plan.FilingStatus == "Single") {
+    if (std::string_view(plan.FilingStatus) == "Single") {
         plan.SocSecSp = 0;
     }
     const int start = plan.StartSocSec;
     const int startSp = plan.StartSocSecSp;
     const float socSec = plan.SocSec;
     const float socSecSp = plan.SocSecSp;
-    for (int a = plan.FirstAge; a <= LastAge; ++a) {
-        const float own = a >= start ? socSec : 0.0f;
-        const float spouse = a >= startSp ? socSecSp : 0.0f;
-        plan.SocSecByAge[a] = own;
-        plan.SocSecSpByAge[a] = spouse;
-        plan.AnnualSocSec[a] = 12.0 * (double(own) + spouse);
+    // Each age's benefits, and the withdrawals of 0 the years start from. The benefits change only
+    // where one of them starts, so the ages go in runs of equal values, one loop each.
+    const auto writeAges = [&](int from, int to) {
+        const float own = from >= start ? socSec : 0.0f;
+        const float spouse = from >= startSp ? socSecSp : 0.0f;
+        const double annual = 12.0 * (double(own) + spouse);
+        if (from > to) {
+            return;
+        }
+        // Five separate schedules: telling the compiler so lets it write them four at a time.
+        float* __restrict ownAt = &plan.SocSecByAge[from];
+        float* __restrict spouseAt = &plan.SocSecSpByAge[from];
+        double* __restrict annualAt = &plan.AnnualSocSec[from];
+        float* __restrict nonIRAAt = &plan.NonIRAWithdraw[from];
+        float* __restrict iraAt = &plan.IRAWithdraw[from];
+        for (int i = 0; i <= to - from; ++i) {
+            ownAt[i] = own;
+            spouseAt[i] = spouse;
+            annualAt[i] = annual;
+            nonIRAAt[i] = 0;
+            iraAt[i] = 0;
+        }
+    };
+    int from = plan.FirstAge;
+    for (const int change : {std::min(start, startSp), std::max(start, startSp)}) {
+        writeAges(from, std::min(change - 1, LastAge));
+        from = std::max(from, change);
     }
+    writeAges(from, LastAge);
+
     plan.MinDivisor = StartingDivisor(plan);
     plan.NonIRABalance = plan.NonIRA;
     plan.IRABalance = plan.IRA;
     plan.PrevTotalFedTax = plan.TotalFedTax;
     plan.TotalFedTax = 0;
-    for (int a = plan.FirstAge; a <= LastAge; ++a) {
-        plan.NonIRAWithdraw[a] = 0;
-        plan.IRAWithdraw[a] = 0;
-    }
 }
 
 float ToFloat(double value) {
@@ -68,45 +99,42 @@ float ToFloat(double value) {
 
 // The inputs every savings step reads, taken once per run.
 struct SavingsSetup {
-    TaxLaw law;
-    int lastEarlyAge; // the last year before required withdrawals
     double growth;
     double pension12;    // 12 × Pension
     double nonTaxable12; // 12 × NonTaxable
     double budget12;     // 12 × MonthlyBudget
 };
 
-// The year's two withdrawals, worked out in locals and stored by the caller.
+// The year's two withdrawals, worked out in locals and stored by the caller. All in single
+// precision: the sums and differences of two singles, worked in double and stored into single,
+// are the single sums and differences (a double's 53 bits are more than twice single's 24), and
+// comparing and taking the smaller of singles is exact in either.
 struct Withdrawal {
     float nonIRA = 0;
     float ira = 0;
 };
 
-// Up to the last early year: other income first, then the Non-IRA savings, then the IRA; a planned
-// withdrawal makes the IRA give first and the Non-IRA savings give the rest or take the surplus.
-Withdrawal EarlyWithdrawals(float planned, double na, double ia, double need) {
+// Up to the last year before required withdrawals: other income first, then the Non-IRA savings,
+// then the IRA; a planned withdrawal makes the IRA give first and the Non-IRA savings give the rest
+// or take the surplus.
+Withdrawal EarlyWithdrawals(float planned, float na, float ia, float need) {
     Withdrawal w;
     w.ira = planned > 0 ? planned : 0.0f;
-    w.nonIRA = ToFloat(need - w.ira);
+    w.nonIRA = need - w.ira;
     if (w.nonIRA > na) {
-        w.nonIRA = ToFloat(na);
-        w.ira = ToFloat(need - na);
+        w.nonIRA = na;
+        w.ira = need - na;
     }
     if (w.ira > ia) {
-        w.ira = ToFloat(ia);
-        w.nonIRA = ToFloat(std::min(need - ia, na));
+        w.ira = ia;
+        w.nonIRA = std::min(need - ia, na);
     }
     return w;
 }
 
-// The year's required amount. The 1998 tables divide the balance after this year's interest by a
-// divisor one lower each year; 2026 law divides the balance at the start of the year by the
-// divisor of the taxpayer's age.
-double RequiredAmount(Plan& plan, TaxLaw law, int a, double startBalance, double ia) {
-    if (law == TaxLaw::Federal2026) {
-        plan.MinDivisor = federal2026::UniformLifetimeDivisor(a);
-        return federal2026::RequiredWithdrawal(startBalance, a);
-    }
+// The 1998 tables' required amount: the balance after this year's interest divided by a divisor
+// one lower each year.
+double RequiredAmount1998(Plan& plan, float ia) {
     const double required = RoundNearest(ia / plan.MinDivisor);
     plan.MinDivisor -= 1.0;
     if (plan.MinDivisor == 0) {
@@ -115,34 +143,45 @@ double RequiredAmount(Plan& plan, TaxLaw law, int a, double startBalance, double
     return required;
 }
 
+// 2026 law's: the balance at the start of the year, before its interest, divided by the
+// Uniform Lifetime Table's divisor of the taxpayer's age (kept in MinDivisor for the year).
+double RequiredAmount2026(Plan& plan, int a, float startBalance) {
+    plan.MinDivisor = federal2026::UniformLifetimeDivisor(a);
+    return federal2026::RequiredWithdrawal(startBalance, a);
+}
+
 // From the first required year: the required withdrawal, more from the IRA when the Non-IRA
 // savings are empty, and the required amount beyond the need deposited into the Non-IRA savings.
-Withdrawal RequiredWithdrawals(Plan& plan, double required, double na, double ia, double need) {
+Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, float ia, float need) {
     plan.RequiredWithdrawal = required;
     Withdrawal w; // the Non-IRA withdrawal stays at the 0 of the preparation unless set below
-    w.ira = ToFloat(std::min(required, ia));
+    w.ira = ToFloat(std::min(required, double(ia)));
     if (w.ira < need) {
         if (na > 0) {
-            w.nonIRA = ToFloat(need - w.ira);
+            w.nonIRA = need - w.ira;
             if (w.nonIRA > na) {
-                w.nonIRA = ToFloat(na);
-                w.ira = ToFloat(need - na);
+                w.nonIRA = na;
+                w.ira = need - na;
             }
         } else {
-            w.ira = ToFloat(need);
+            w.ira = need;
         }
         if (w.ira > ia) {
-            w.ira = ToFloat(ia);
+            w.ira = ia;
         }
     } else {
-        w.nonIRA = ToFloat(need - w.ira);
+        w.nonIRA = need - w.ira;
     }
     return w;
 }
 
-// The savings step of one year; false when the Non-IRA balance passes the limit. Each working
-// value is stored as soon as it is known (a stop leaves them so); later steps read the locals.
-bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
+// The savings step of one year, with the year's withdrawals worked out by
+// withdrawals(a, na, ia, need, start), start the IRA balance before the year's interest; false when
+// the Non-IRA balance passes the limit. Each working value is stored as soon as it is known (a stop
+// leaves them so); later steps read the locals.
+template <typename Withdrawals>
+[[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
+                                               Withdrawals withdrawals) {
     const float nonIRAInterest = ToFloat(RoundNearest(setup.growth * plan.NonIRABalance));
     const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
     plan.NonIRAInterest = nonIRAInterest;
@@ -150,9 +189,9 @@ bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
     if (na > BalanceLimit) {
         return false;
     }
-    const float startBalance = plan.IRABalance;
-    const float iraInterest = ToFloat(RoundNearest(setup.growth * startBalance));
-    const float ia = ToFloat(double(startBalance) + iraInterest);
+    const float start = plan.IRABalance;
+    const float iraInterest = ToFloat(RoundNearest(setup.growth * start));
+    const float ia = ToFloat(double(start) + iraInterest);
     plan.IRAInterest = iraInterest;
     plan.IRABalance = ia;
 
@@ -161,47 +200,77 @@ bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup) {
     plan.OtherIncome = otherIncome;
     plan.BudgetNeed = need;
 
-    const Withdrawal w =
-        a <= setup.lastEarlyAge
-            ? EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need)
-            : RequiredWithdrawals(plan, RequiredAmount(plan, setup.law, a, startBalance, ia), na,
-                                  ia, need);
+    const Withdrawal w = withdrawals(a, na, ia, need, start);
     plan.NonIRAWithdraw[a] = w.nonIRA;
     plan.IRAWithdraw[a] = w.ira;
-    plan.NonIRABalance = ToFloat(std::max(double(na) - w.nonIRA, 0.0));
-    plan.IRABalance = ToFloat(std::max(double(ia) - w.ira, 0.0));
+    // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
+    plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
+    plan.IRABalance = std::max(ia - w.ira, 0.0f);
     return true;
 }
 
-template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
-    if (plan.FirstAge < AgeSchedule<float>::FirstAge) {
-        throw std::invalid_argument("a projection starts at age 60 or later");
-    }
-    Prepare(plan);
-    const SavingsSetup savings{plan.Law,
-                               LastAdjustableAge(plan),
-                               double(plan.GrowthRate),
-                               12.0 * plan.Pension,
-                               12.0 * plan.NonTaxable,
-                               12.0 * plan.MonthlyBudget};
-    const LawYearlyTaxSetup tax = PrepareLawYearlyTax(plan);
-    for (int a = plan.FirstAge; a <= LastAge; ++a) {
+// The years of the ages from `from` to `to`: the savings step with the given withdrawals, the
+// yearly tax of the law (tax(a)), then yearDone. False when the run stops in one of them.
+template <typename Withdrawals, typename Tax, typename YearDone>
+bool ProjectYears(Plan& plan, int from, int to, const SavingsSetup& savings,
+                  Withdrawals withdrawals, Tax tax, YearDone& yearDone) {
+    for (int a = from; a <= to; ++a) {
         try {
-            if (!SavingsStep(plan, a, savings)) {
-                return RunEnd::StoppedAtLimit;
+            if (!SavingsStep(plan, a, savings, withdrawals)) {
+                return false;
             }
-            ComputeLawYearlyTax(plan, a, tax);
+            tax(a);
         } catch (const AmountOutOfRange&) {
             // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
             // the stopping year keeps the withdrawals of the preparation, even when the year's
             // tax fails after the savings step has written them.
             plan.NonIRAWithdraw[a] = 0;
             plan.IRAWithdraw[a] = 0;
-            return RunEnd::StoppedAtLimit;
+            return false;
         }
         yearDone(a);
     }
-    return RunEnd::Completed;
+    return true;
+}
+
+// The years that take the planned withdrawals, up to the law's last year before required
+// withdrawals, then those of the required ones. Each law's run is a loop of its own: the 1998
+// tables' years test nothing of the other law.
+template <typename Required, typename Tax, typename YearDone>
+bool ProjectAllYears(Plan& plan, const SavingsSetup& savings, Required required, Tax tax,
+                     YearDone& yearDone) {
+    const auto early = [&plan](int a, float na, float ia, float need, float) {
+        return EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need);
+    };
+    const int first = plan.FirstAge;
+    const int lastEarly = LastAdjustableAge(plan);
+    return ProjectYears(plan, first, std::min(lastEarly, LastAge), savings, early, tax, yearDone) &&
+           ProjectYears(plan, std::max(first, lastEarly + 1), LastAge, savings, required, tax,
+                        yearDone);
+}
+
+template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
+    CheckFirstAge(plan);
+    Prepare(plan);
+    const SavingsSetup savings{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
+                               12.0 * plan.MonthlyBudget};
+    bool completed = false;
+    if (plan.Law == TaxLaw::Federal2026) {
+        const YearlyTax2026Setup setup = PrepareYearlyTax2026(plan);
+        const auto required = [&plan](int a, float na, float ia, float need, float start) {
+            return RequiredWithdrawals(plan, RequiredAmount2026(plan, a, start), na, ia, need);
+        };
+        const auto tax = [&plan, &setup](int a) { ComputeYearlyTax2026(plan, a, setup); };
+        completed = ProjectAllYears(plan, savings, required, tax, yearDone);
+    } else {
+        const YearlyTaxSetup setup = PrepareYearlyTax(plan);
+        const auto required = [&plan](int, float na, float ia, float need, float) {
+            return RequiredWithdrawals(plan, RequiredAmount1998(plan, ia), na, ia, need);
+        };
+        const auto tax = [&plan, &setup](int a) { ComputeYearlyTax(plan, a, setup); };
+        completed = ProjectAllYears(plan, savings, required, tax, yearDone);
+    }
+    return completed ? RunEnd::Completed : RunEnd::StoppedAtLimit;
 }
 
 } // namespace
@@ -216,6 +285,12 @@ RunEnd RunProjection(Plan& plan, const std::function<void(int age)>& yearDone) {
 
 RunEnd RunProjection(Plan& plan) {
     return Run(plan, [](int) {});
+}
+
+void CheckFirstAge(const Plan& plan) {
+    if (plan.FirstAge < YoungestFirstAge) {
+        throw std::invalid_argument("a projection starts at age 60 or later");
+    }
 }
 
 int ProjectedYears(const Plan& plan) {

@@ -21,5 +21,9 @@ inline constexpr double BalanceLimit = 2'000'000'000.0;
 RunEnd RunProjection(Plan& plan, const std::function<void(int age)>& yearDone);
 RunEnd RunProjection(Plan& plan);
 
+// A run needs a FirstAge of at least 60, where the schedules begin; below it throws
+// std::invalid_argument before anything changes.
+void CheckFirstAge(const Plan& plan);
+
 // The number of years a run projects: FirstAge to 110, none when FirstAge is above 110.
 int ProjectedYears(const Plan& plan);

@@ -1,13 +1,7 @@
 #include "model/real48.h"
 
-#include <bit>
 #include <cmath>
 #include <stdexcept>
-
-namespace {
-constexpr int FractionBits = 39;
-constexpr int ExponentBias = 129;
-} // namespace
 
 Real48::Real48(double value) {
     if (value == 0) {
@@ -40,19 +34,4 @@ Real48::Real48(double value) {
     if (value < 0) {
         bytes_[5] |= 0x80;
     }
-}
-
-Real48::operator double() const {
-    if (bytes_[0] == 0) {
-        return 0.0;
-    }
-    std::uint64_t fraction = bytes_[5] & 0x7F;
-    for (std::size_t i = 5; i-- > 1;) {
-        fraction = (fraction << 8) | bytes_[i];
-    }
-    // The same number in the layout of a double: the 39 fraction bits at the top of its 52, the
-    // exponent rebiased. Every 6-byte exponent is a normal double exponent.
-    const std::uint64_t sign = std::uint64_t{bytes_[5] & 0x80u} << 56;
-    const std::uint64_t exponent = std::uint64_t{bytes_[0]} + (1023 - ExponentBias);
-    return std::bit_cast<double>(sign | (exponent << 52) | (fraction << (52 - FractionBits)));
 }

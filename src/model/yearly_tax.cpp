@@ -1,133 +1,71 @@
 #include "model/yearly_tax.h"
 
-#include "model/amounts.h"
 #include "model/plan.h"
 #include "model/tax_table.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
-namespace {
-
-int YearDeduction(const Plan& plan, int age, const TaxTable& t, bool joint) {
-    const auto over64 = [](int a) { return a > 64; };
-    int deduction = t.StdDeduction + (over64(age) ? t.Age65Addition : 0);
-    if (joint) {
-        const int spouseAge = age + plan.AgeSp - plan.Age;
-        deduction += over64(spouseAge) ? t.Age65Addition : 0;
-    }
-    return deduction;
-}
-
-// The part of the income in each bracket. Written out bracket by bracket with the bounds
-// prepared, as this runs every year.
-std::array<float, 5> SplitIntoBrackets(const YearlyTaxSetup& setup, float income) {
-    const auto& top = setup.bracketTop;
-    const auto& below = setup.bracketTopLess1;
-    std::array<float, 5> amount{};
-    const double ti = income;
-    amount[0] = ti < top[0] + 1.0 ? income : top[0];
-    const auto middle = [&](std::size_t k) {
-        if (ti > below[k - 1]) {
-            amount[k] = ti < top[k] ? static_cast<float>(ti - top[k - 1]) : setup.bracketWidth[k];
+const AgeSchedule<double>& DiscountByAge(Plan& plan) {
+    PresentWorthDiscount& kept = plan.Discount;
+    const double growthRate = double(plan.GrowthRate);
+    if (!kept.Filled || kept.GrowthRate != growthRate || kept.FirstAge != plan.FirstAge) {
+        kept.ByAge = {};
+        for (int a = std::max<int>(plan.FirstAge, AgeSchedule<double>::FirstAge);
+             a <= AgeSchedule<double>::LastAge; ++a) {
+            kept.ByAge[a] = std::pow(1.0 + growthRate, static_cast<double>(a - plan.FirstAge));
         }
-    };
-    middle(1);
-    middle(2);
-    middle(3);
-    amount[4] = ti > below[3] ? static_cast<float>(ti - top[3]) : 0.0f;
-    return amount;
-}
-
-std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<float, 5>& amount) {
-    // Each bracket's tax is rounded by itself, with the rate as stored (39.6 lies just below).
-    // An empty bracket adds 0; most years fill only the first ones.
-    const auto bracket = [&](std::size_t k) -> std::int64_t {
-        return amount[k] != 0 ? RoundNearest(setup.rate[k] * amount[k] / 100) : 0;
-    };
-    const std::int64_t tax = bracket(0) + bracket(1) + bracket(2) + bracket(3) + bracket(4);
-    return RoundNearest(static_cast<double>(tax));
-}
-
-} // namespace
-
-double TaxableSocialSecurity(double provisional, double benefit, double limit1, double limit2) {
-    double taxable = 0;
-    if (provisional > limit1) {
-        taxable = RoundNearest((provisional - limit1) * 0.5);
+        kept.GrowthRate = growthRate;
+        kept.FirstAge = plan.FirstAge;
+        kept.Filled = true;
     }
-    if (provisional > limit2) {
-        taxable = RoundNearest((limit2 - limit1) * 0.5 + (provisional - limit2) * 0.85);
-    }
-    // The cap is the whole benefit, not 85 percent of it.
-    if (taxable > benefit) {
-        taxable = benefit;
-    }
-    return taxable;
+    return kept.ByAge;
 }
 
-std::int32_t TaxableIncome(double grossIncome, int deduction, int exemptions) {
-    const std::int32_t taxable = RoundNearest(grossIncome - deduction - exemptions);
-    return taxable < 0 ? 0 : taxable;
-}
-
-YearlyTaxSetup PrepareYearlyTax(const Plan& plan) {
+YearlyTaxSetup PrepareYearlyTax(Plan& plan) {
     YearlyTaxSetup setup;
     const TaxTable& active = plan.ActiveTable;
     for (std::size_t k = 0; k < setup.rate.size(); ++k) {
         setup.rate[k] = active.BracketRate[k];
     }
     setup.bracketTop = active.BracketTop;
+    assert(std::is_sorted(setup.bracketTop.begin(), setup.bracketTop.end()));
     for (std::size_t k = 0; k < setup.bracketTop.size(); ++k) {
-        setup.bracketTopLess1[k] = setup.bracketTop[k] - 1.0;
+        setup.top[k] = setup.bracketTop[k];
+        setup.topLess1[k] = setup.top[k] - 1.0;
         if (k > 0) {
             setup.bracketWidth[k] = setup.bracketTop[k] - setup.bracketTop[k - 1];
         }
     }
+    setup.firstTopPlus1 = setup.top[0] + 1.0;
     setup.socSecLimit1 = active.SocSecLimit1;
     setup.socSecLimit2 = active.SocSecLimit2;
-    setup.growthLog = std::log(1.0 + double(plan.GrowthRate));
-    if (plan.FilingStatus == "Single") {
-        setup.deductions = &plan.SingleTable;
+
+    const TaxTable* deductions = nullptr;
+    bool joint = false;
+    // Compared as views: the sizes first, then the letters without a call.
+    if (std::string_view(plan.FilingStatus) == "Single") {
+        deductions = &plan.SingleTable;
     }
-    if (plan.FilingStatus == "MFJ") {
-        setup.deductions = &plan.MFJTable;
-        setup.joint = true;
+    if (std::string_view(plan.FilingStatus) == "MFJ") {
+        deductions = &plan.MFJTable;
+        joint = true;
     }
+    if (deductions != nullptr) {
+        setup.hasDeduction = true;
+        setup.stdDeduction = deductions->StdDeduction;
+        setup.age65Addition = deductions->Age65Addition;
+    }
+    constexpr int LastAgeWithout = 64;
+    setup.additionAfter = {LastAgeWithout, joint ? LastAgeWithout - (plan.AgeSp - plan.Age)
+                                                 : std::numeric_limits<int>::max()};
+
+    setup.firstAge = plan.FirstAge;
+    setup.pension12 = 12.0 * plan.Pension;
+    setup.exemptionTotal = plan.ExemptionTotal;
+    setup.discount = &DiscountByAge(plan);
     return setup;
-}
-
-void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup) {
-    // The year's values are read once and kept in locals: every store into the Plan could
-    // otherwise make the compiler read them again.
-    const double benefit = plan.AnnualSocSec[age];
-    const double interest = plan.NonIRAInterest;
-    const double withdraw = plan.IRAWithdraw[age];
-    const float provisional = static_cast<float>(0.5 * benefit + interest + withdraw);
-    plan.ProvisionalIncome = provisional;
-    const double taxableSocSec =
-        TaxableSocialSecurity(provisional, benefit, setup.socSecLimit1, setup.socSecLimit2);
-
-    if (setup.deductions != nullptr) {
-        plan.YearDeduction =
-            static_cast<std::int16_t>(YearDeduction(plan, age, *setup.deductions, setup.joint));
-    }
-
-    const float taxableIncome =
-        static_cast<float>(TaxableIncome(taxableSocSec + interest + withdraw + 12.0 * plan.Pension,
-                                         plan.YearDeduction, plan.ExemptionTotal));
-    // Stored only now: a year whose income has no 32-bit result keeps the entries it had.
-    plan.TaxableSocSec[age] = taxableSocSec;
-    plan.TaxableIncome[age] = taxableIncome;
-
-    const std::array<float, 5> amount = SplitIntoBrackets(setup, taxableIncome);
-    plan.BracketAmount = amount;
-    const std::int32_t tax = BracketTax(setup, amount);
-    plan.YearFedTax = tax;
-
-    const int years = age - plan.FirstAge;
-    // No tax needs no discounting; the power is the costliest step of a year.
-    const float pw =
-        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / std::exp(years * setup.growthLog)));
-    plan.PWFedTax[age] = pw;
-    plan.TotalFedTax = static_cast<float>(double(plan.TotalFedTax) + pw);
 }

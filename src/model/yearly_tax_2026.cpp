@@ -6,9 +6,7 @@
 #include "model/tax_law.h"
 #include "model/yearly_tax.h"
 
-#include <cmath>
-
-YearlyTax2026Setup PrepareYearlyTax2026(const Plan& plan) {
+YearlyTax2026Setup PrepareYearlyTax2026(Plan& plan) {
     YearlyTax2026Setup setup;
     if (plan.FilingStatus == "Single") {
         setup.status = &federal2026::Single;
@@ -16,7 +14,7 @@ YearlyTax2026Setup PrepareYearlyTax2026(const Plan& plan) {
     if (plan.FilingStatus == "MFJ") {
         setup.status = &federal2026::Joint;
     }
-    setup.growth = double(plan.GrowthRate);
+    setup.discount = &DiscountByAge(plan);
     return setup;
 }
 
@@ -49,8 +47,9 @@ void ComputeYearlyTax2026(Plan& plan, int age, const YearlyTax2026Setup& setup) 
     const std::int32_t tax = federal2026::BracketTax(amounts);
     plan.YearFedTax = tax;
 
-    const int years = age - plan.FirstAge;
-    const float pw = static_cast<float>(RoundNearest(tax / std::pow(1.0 + setup.growth, years)));
+    // Discounted as under the 1998 tables.
+    const float pw =
+        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / (*setup.discount)[age]));
     plan.PWFedTax[age] = pw;
     plan.TotalFedTax = static_cast<float>(double(plan.TotalFedTax) + pw);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/age_schedule.h"
+
 struct Plan;
 
 namespace federal2026 {
@@ -9,10 +11,10 @@ struct StatusFigures;
 // What the 2026 tax of every year of a run shares, worked out once when the run starts.
 struct YearlyTax2026Setup {
     const federal2026::StatusFigures* status = nullptr; // none for a status other than the two
-    double growth = 0;                                  // GrowthRate as stored
+    const AgeSchedule<double>* discount = nullptr;      // DiscountByAge of the plan
 };
 
-YearlyTax2026Setup PrepareYearlyTax2026(const Plan& plan);
+YearlyTax2026Setup PrepareYearlyTax2026(Plan& plan);
 
 // The year's tax for age a under 2026 law: taxable Social Security by the law's worksheet, the
 // deduction with the senior deduction of the row's tax year, the taxable income, the tax of the

@@ -25,7 +25,7 @@ TApplication::~TApplication() {
 
 TForm* TApplication::FrontmostVisibleForm(const TForm* except) const {
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-        if (*it != except && (*it)->isVisible()) {
+        if (*it != except && (*it)->isVisible() && !(*it)->IsToolWindow()) {
             return *it;
         }
     }
@@ -91,7 +91,7 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
         auto it = std::find(forms_.begin(), forms_.end(), window);
         if (it != forms_.end()) {
             TForm* form = *it;
-            if (form != active_ && form->isVisible() &&
+            if (form != active_ && form->isVisible() && !form->IsToolWindow() &&
                 QApplication::activeModalWidget() == nullptr) {
                 Guard([form] { form->Show(); });
             }

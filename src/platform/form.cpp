@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QWindow>
 
 #include "platform/application.h"
@@ -40,8 +42,33 @@ void TForm::Show() {
         geometryFixed_ = true;
     }
     raise();
+    if (toolWindow_) {
+        return;
+    }
     activateWindow();
     app_.Activate(*this);
+}
+
+void TForm::SetToolWindow(bool tool) {
+    toolWindow_ = tool;
+    setAttribute(Qt::WA_ShowWithoutActivating, tool);
+}
+
+int TForm::ClientWidth() const {
+    return client_->width();
+}
+
+int TForm::ClientHeight() const {
+    return client_->height();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The central widget has its new size once the main window's layout has run.
+    if (QLayout* frame = layout()) {
+        frame->activate();
+    }
+    app_.Guard([this] { FormResize(); });
 }
 
 void TForm::Hide() {
@@ -49,6 +76,7 @@ void TForm::Hide() {
         return;
     }
     setVisible(false);
+    FormHide();
     app_.FormHidden(*this);
 }
 
@@ -63,8 +91,14 @@ void TForm::closeEvent(QCloseEvent* event) {
         return;
     }
     // Qt hides the window after this returns; hide now so the next form can be activated.
+    const bool wasVisible = isVisible();
     setVisible(false);
-    app_.Guard([this] { app_.FormHidden(*this); });
+    app_.Guard([this, wasVisible] {
+        if (wasVisible) {
+            FormHide();
+        }
+        app_.FormHidden(*this);
+    });
 }
 
 bool TForm::IsActive() const {

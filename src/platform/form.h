@@ -35,6 +35,10 @@ public:
     virtual void FormCreate() {}
     // Runs each time the form becomes the layer's active form.
     virtual void FormActivate() {}
+    // Runs after every change of the client area's size, the first layout included.
+    virtual void FormResize() {}
+    // Runs each time the visible form is hidden: by Hide, or closed through its frame.
+    virtual void FormHide() {}
 
     // Makes the form visible, brings it to the front and activates it (FormActivate runs when
     // the active form changes).
@@ -44,6 +48,17 @@ public:
     // As the window frame's close: the main form ends the program, another form hides.
     void Close();
     bool IsActive() const;
+    bool IsShown() const { return isVisible(); }
+
+    // A form that stays beside the others without taking part in activation: Show makes it
+    // visible and brings it to the front but leaves the active form (and the keyboard) where they
+    // were, and a press inside it activates nothing. It never becomes the layer's active form.
+    void SetToolWindow(bool tool);
+    bool IsToolWindow() const { return toolWindow_; }
+
+    // The size of the client area.
+    int ClientWidth() const;
+    int ClientHeight() const;
 
     std::string Name() const;
     std::string Caption() const;
@@ -63,6 +78,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Puts the frame at the designed place and size once the frame margins are known.
@@ -72,5 +88,6 @@ private:
     QWidget* client_;
     int left_, top_, width_, height_;
     bool geometryFixed_ = false;
+    bool toolWindow_ = false;
     QPointer<QWidget> firstTabStop_;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,6 +51,14 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            // What is copied is the screen's choice, not Qt's current cell.
+            event->accept();
+            if (grid->OnCopy) {
+                grid->Guarded(grid->OnCopy);
+            }
+            return;
+        }
         const QModelIndex before = currentIndex();
         const std::optional<CursorAction> shiftMove = ShiftMove(*event);
         if (shiftMove && before.isValid()) {
@@ -333,4 +343,27 @@ QRect TStringGrid::CellRect(int col, int row) const {
     CheckCol(col);
     CheckDataRow(row);
     return table_->visualRect(table_->model()->index(row - FixedRows, col));
+}
+
+void TStringGrid::CopyToClipboard(const std::vector<int>& cols, int firstRow, int lastRow) const {
+    for (int col : cols) {
+        CheckCol(col);
+    }
+    CheckCell(0, firstRow);
+    CheckCell(0, lastRow);
+    QString text;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            if (i > 0) {
+                text += QLatin1Char('\t');
+            }
+            QString cell = QString::fromStdString(Cell(cols[i], row));
+            cell.replace(QLatin1Char('\t'), QLatin1Char(' '))
+                .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+            text += cell.trimmed();
+        }
+        text += QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(text);
 }

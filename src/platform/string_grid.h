@@ -69,7 +69,15 @@ public:
 
     QTableWidget* Table() const;
 
+    // Puts the cells of cols, rows firstRow to lastRow (header rows allowed), on the clipboard as
+    // tab-separated text, one line per row: what a spreadsheet pastes cell by cell. Each cell goes
+    // without its surrounding blanks; a tab or line break inside a cell becomes a blank. Throws
+    // PlatformError outside the grid.
+    void CopyToClipboard(const std::vector<int>& cols, int firstRow, int lastRow) const;
+
     std::function<void()> OnClick;
+    // A person's copy keys (Ctrl+C) on the grid, guarded; without a handler the keys do nothing.
+    std::function<void()> OnCopy;
 
 private:
     class GridTable;

@@ -19,6 +19,7 @@
 #include "ui/control_table.h"
 #include "ui/data_input.h"
 #include "ui/menu_table.h"
+#include "ui/plan_chart.h"
 #include "ui/results_grid.h"
 #include "ui/screens.h"
 #include "ui/title_page.h"
@@ -74,6 +75,9 @@ constexpr MenuRow<TDisplayScreen> kMenu[] = {
     {MenuAction::Command,   "mnuUndo",             "&Undo",                                "mnuPlan",        "", &TDisplayScreen::mnuUndoClick, "Ctrl+Z"},
     {MenuAction::Command,   "mnuRedo",             "&Redo",                                "mnuPlan",        "", &TDisplayScreen::mnuRedoClick, "Ctrl+Y; Ctrl+Shift+Z"},
     {MenuAction::Topic,     "mnuAboutFindMinimum", "&About Find Minimum",                  "mnuPlan",        "ABOUT FIND MINIMUM"},
+    {MenuAction::Separator, "",                    "",                                     "mnuPlan"},
+    {MenuAction::Command,   "mnuShowChart",        "Show C&hart",                          "mnuPlan",        "", &TDisplayScreen::mnuShowChartClick, "Ctrl+G"},
+    {MenuAction::Command,   "mnuCopyTable",        "Copy &Table",                          "mnuPlan",        "", &TDisplayScreen::mnuCopyTableClick},
     {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
 };
 // clang-format on
@@ -143,6 +147,7 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
          &lbltotalUpDown,   &editTotalFedTax, &Label1,       &editMonthlyBudget, &Label3,
          &btnUp100,         &btnDown100,      &btnInputData, &btnExit,           &memoDisplay});
     grdDisplay.OnClick = [this] { grdDisplayClick(); };
+    grdDisplay.OnCopy = [this] { grdDisplayCopy(); };
     btn1000Up.OnClick = [this] { btn1000UpClick(); };
     btn1000Down.OnClick = [this] { btn1000DownClick(); };
     btnUp100.OnClick = [this] { btnUp100Click(); };
@@ -393,6 +398,10 @@ bool TDisplayScreen::ShowRun() {
     }
     const RunEnd end =
         RunProjection(plan_, [this](int age) { WriteResultsRow(grdDisplay, plan_, age); });
+    // Before the limit message, so the chart never shows stale years behind it.
+    if (chart_ != nullptr && chart_->IsShown()) {
+        chart_->ShowPlan();
+    }
     if (end == RunEnd::StoppedAtLimit) {
         App().ShowMessage(LimitMessage);
         return false;
@@ -404,4 +413,41 @@ bool TDisplayScreen::ShowRun() {
         lbltotalUpDown.SetCaption(*caption);
     }
     return true;
+}
+
+void TDisplayScreen::mnuShowChartClick() {
+    if (chart_ == nullptr) {
+        chart_ = &App().CreateForm<TPlanChart>(plan_);
+    }
+    // Drawn before it shows, from the plan the table shows now.
+    chart_->ShowPlan();
+    chart_->Show();
+}
+
+void TDisplayScreen::FormHide() {
+    if (chart_ != nullptr) {
+        chart_->Hide();
+    }
+}
+
+void TDisplayScreen::mnuCopyTableClick() {
+    grdDisplay.CopyToClipboard({FilledColumns.begin(), FilledColumns.end()}, 0,
+                               grdDisplay.RowCount() - 1);
+}
+
+void TDisplayScreen::grdDisplayCopy() {
+    const std::vector<GridRange> selection = grdDisplay.Selection();
+    if (selection.empty()) {
+        return;
+    }
+    const GridRange& range = selection.front();
+    std::vector<int> columns;
+    for (int col : FilledColumns) {
+        if (col >= range.Left && col <= range.Right) {
+            columns.push_back(col);
+        }
+    }
+    if (!columns.empty()) {
+        grdDisplay.CopyToClipboard(columns, range.Top, range.Bottom);
+    }
 }

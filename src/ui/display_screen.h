@@ -12,6 +12,7 @@
 
 struct Plan;
 struct Screens;
+class TPlanChart;
 
 // The Results Table screen: the year-by-year grid, the four buttons that raise or lower the IRA
 // withdrawal of one year up to the last before required withdrawals (70 under the 1998 tables),
@@ -36,6 +37,14 @@ public:
     // The Plan menu: the program's own search for the lowest total and clearing the early plans.
     void mnuFindMinimumClick();
     void mnuClearEarlyClick();
+    // The chart of the plan beside the table, and copying the table for a spreadsheet.
+    void mnuShowChartClick();
+    void mnuCopyTableClick();
+    void grdDisplayCopy();
+    // Closes the chart with the screen.
+    void FormHide() override;
+    // The chart window once it has been opened (it then follows every run while shown).
+    TPlanChart* PlanChart() const { return chart_; }
     // Back to the plan and budget before the last change made here, and forward again.
     void mnuUndoClick();
     void mnuRedoClick();
@@ -93,6 +102,7 @@ private:
     Plan& plan_;
     const Screens& screens_;
     bool activatedBefore_ = false;
+    TPlanChart* chart_ = nullptr;
     PlanHistory history_;
     bool changing_ = false;
 };

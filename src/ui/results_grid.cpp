@@ -39,9 +39,6 @@ constexpr std::array<ColumnLayout, ResultsColumnCount> Columns = {{
     {"", "", 0},
 }};
 
-// The columns a year's row fills; the one-pixel dividers (2, 5, 9, 13) and 16 stay empty.
-constexpr std::array<int, 12> FilledColumns = {0, 1, 3, 4, 6, 7, 8, 10, 11, 12, 14, 15};
-
 } // namespace
 
 void SetUpResultsGrid(TStringGrid& grid) {

@@ -31,6 +31,10 @@ TEST(RoundNearest, HalvesGoToTheEvenNeighbour) {
         {2147483647.4, 2147483647},
         {-2147483648.0, std::numeric_limits<std::int32_t>::min()},
         {-2147483648.5, std::numeric_limits<std::int32_t>::min()}, // the even neighbour fits
+        {-2147483647.5, std::numeric_limits<std::int32_t>::min()}, // to even
+        {-2147483647.75, std::numeric_limits<std::int32_t>::min()},
+        {-2147483647.25, -2147483647},
+        {-2147483647.0, -2147483647},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RoundNearest(c.value), c.rounded) << std::fixed << c.value;
@@ -43,6 +47,8 @@ TEST(RoundNearest, NoResultOutsideThe32BitRange) {
              2147483647.5, // to even: 2147483648
              2147483648.0,
              -2147483648.75,
+             -2147483648.5000005, // just below the half that still fits
+             4294967296.0,        // would wrap to 0 through a 64-bit conversion
              -2147483649.0,
              1e300,
              inf,

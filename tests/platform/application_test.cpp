@@ -206,4 +206,67 @@ TEST(Application, GuardReportsAnExceptionOfAnyKind) {
     EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Error);
 }
 
+// A window beside the screens: it shows and takes presses without taking activation.
+class ToolForm : public TestForm {
+public:
+    ToolForm(TApplication& app, const std::string& name) : TestForm(app, name, 640, 54, 500, 400) {
+        SetToolWindow(true);
+    }
+    void FormResize() override { sizes.emplace_back(ClientWidth(), ClientHeight()); }
+    void FormHide() override { ++hides; }
+    std::vector<std::pair<int, int>> sizes;
+    int hides = 0;
+};
+
+TEST_F(ApplicationFixture, AToolWindowNeverTakesActivation) {
+    ToolForm& tool = app.CreateForm<ToolForm>("PlanChart");
+    results.Show();
+    const int activations = results.activations;
+    tool.Show();
+    EXPECT_TRUE(tool.isVisible());
+    EXPECT_TRUE(results.IsActive());
+    EXPECT_EQ(tool.activations, 0);
+
+    TButton button(tool, "btnInTool", "Press", 10, 10, 80, 30);
+    int pressed = 0;
+    button.OnClick = [&] { ++pressed; };
+    QTest::mouseClick(button.Button(), Qt::LeftButton);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(results.IsActive());
+    EXPECT_EQ(results.activations, activations) << "going back to the screen re-runs nothing";
+
+    // Hiding the active screen hands activation past the tool window.
+    input.Show();
+    results.Show();
+    results.Hide();
+    EXPECT_TRUE(input.IsActive());
+    tool.Close();
+    EXPECT_FALSE(tool.isVisible());
+    EXPECT_TRUE(input.IsActive());
+    EXPECT_EQ(tool.activations, 0);
+
+    // FormHide runs once for each hiding of a visible form, by the program or the frame.
+    EXPECT_EQ(tool.hides, 1);
+    tool.Close();
+    tool.Hide();
+    EXPECT_EQ(tool.hides, 1);
+    tool.Show();
+    tool.Hide();
+    EXPECT_EQ(tool.hides, 2);
+}
+
+TEST_F(ApplicationFixture, FormResizeFollowsTheClientArea) {
+    ToolForm& tool = app.CreateForm<ToolForm>("PlanChart");
+    tool.MainMenu1.AddCommand("mnuClose", "&Close", [] {});
+    tool.Show();
+    QApplication::processEvents();
+    ASSERT_FALSE(tool.sizes.empty());
+    EXPECT_EQ(tool.sizes.back(), std::make_pair(tool.ClientWidth(), tool.ClientHeight()));
+    tool.resize(700, 520);
+    QApplication::processEvents();
+    EXPECT_EQ(tool.sizes.back().first, 700);
+    EXPECT_EQ(tool.sizes.back(), std::make_pair(tool.ClientWidth(), tool.ClientHeight()));
+    EXPECT_LT(tool.ClientHeight(), 520) << "the menu bar lies above the client area";
+}
+
 } // namespace

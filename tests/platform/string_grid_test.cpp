@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
@@ -318,6 +320,47 @@ TEST_F(GridFixture, RowCountChangesKeepTheCurrentCellInside) {
     EXPECT_EQ(Cur(), (GridRange{11, 19, 11, 19}));
     EXPECT_EQ(clicks, 0) << "a row count change is no click";
     EXPECT_THROW(grid.SetRowCount(2), PlatformError) << "at least one data row";
+}
+
+TEST_F(GridFixture, CopiesChosenCellsAsTabSeparatedLines) {
+    grid.SetCell(0, 0, "Age");
+    grid.SetCell(3, 0, "  Social");
+    grid.SetCell(3, 1, "Benefits");
+    grid.SetCell(0, 2, "65");
+    grid.SetCell(3, 2, "18000");
+    grid.SetCell(4, 2, "-834");
+    grid.SetCell(0, 3, "66");
+    grid.SetCell(3, 3, "a\tb\nc");
+    grid.CopyToClipboard({0, 3, 4}, 0, 3);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Age\tSocial\t\n"
+                                                                  "\tBenefits\t\n"
+                                                                  "65\t18000\t-834\n"
+                                                                  "66\ta b c\t\n");
+
+    EXPECT_THROW(grid.CopyToClipboard({17}, 2, 2), PlatformError);
+    EXPECT_THROW(grid.CopyToClipboard({0}, 2, 48), PlatformError);
+}
+
+TEST_F(GridFixture, CopyKeysRunTheCopyHandlerOnly) {
+    QGuiApplication::clipboard()->setText("before");
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before") << "no handler: nothing copied";
+
+    int copies = 0;
+    grid.OnCopy = [&] {
+        ++copies;
+        grid.CopyToClipboard({0}, 0, 0);
+    };
+    const int clicksBefore = clicks;
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(clicks, clicksBefore) << "copying moves nothing";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "\n");
+
+    grid.OnCopy = [] { throw PlatformError("Clipboard busy"); };
+    Key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().Text, "Clipboard busy.");
 }
 
 } // namespace

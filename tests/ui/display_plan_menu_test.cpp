@@ -77,6 +77,9 @@ TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsCommands) {
                          {"mnuUndo", "&Undo"},
                          {"mnuRedo", "&Redo"},
                          {"mnuAboutFindMinimum", "&About Find Minimum"},
+                         {"separator", ""},
+                         {"mnuShowChart", "Show C&hart"},
+                         {"mnuCopyTable", "Copy &Table"},
                      }));
 }
 

@@ -203,12 +203,6 @@ enum class HintsOrder { Interleaved, ThousandsFirst };
 // ends with the plan it reaches.
 void RunHints(Runner& runner, Candidate& best, int maxRuns, HintsOrder order);
 
-inline void CheckFirstAge(const Plan& plan) {
-    if (plan.FirstAge < AgeSchedule<float>::FirstAge) {
-        throw std::invalid_argument("a projection starts at age 60 or later");
-    }
-}
-
 // What both searches share: nothing to do above 70, the starting plan's run, the result.
 template <typename Search> PlanSearch SearchPlan(Plan& plan, Search search) {
     PlanSearch result;

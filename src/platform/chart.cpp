@@ -1,0 +1,560 @@
+#include "platform/chart.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QStackedWidget>
+#include <QToolTip>
+
+#include "platform/form.h"
+
+namespace {
+
+// Colours that stay apart on screen and in print; a series picks by index.
+constexpr std::array<QRgb, 6> Palette = {0x1f6fb4, 0x2e9e44, 0xd9731a,
+                                         0x7a4fbf, 0xb8323a, 0x5a5a5a};
+
+QColor SeriesColor(int index) {
+    return QColor(Palette[static_cast<std::size_t>(index) % Palette.size()]);
+}
+
+// 1, 2 or 5 times a power of ten, so that about five steps reach top.
+double NiceStep(double top) {
+    const double raw = top / 5;
+    if (!(raw > 1)) {
+        return 1;
+    }
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double norm = raw / magnitude;
+    const double factor = norm <= 1 ? 1 : norm <= 2 ? 2 : norm <= 5 ? 5 : 10;
+    return factor * magnitude;
+}
+
+void HideFromLegend(QChart* chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart->legend()->markers(series)) {
+        marker->setVisible(false);
+    }
+}
+
+// Replaces the labels of a category axis: one at each given value.
+void SetAxisLabels(QCategoryAxis* axis, const std::vector<std::pair<double, QString>>& labels,
+                   double below) {
+    for (const QString& label : axis->categoriesLabels()) {
+        axis->remove(label);
+    }
+    // Labels sit on their category's end value; the first category starts below the range so the
+    // lowest value gets its label too.
+    axis->setStartValue(below);
+    for (const auto& [value, text] : labels) {
+        axis->append(text, value);
+    }
+}
+
+} // namespace
+
+class TChart::Impl {
+public:
+    struct SeriesItem {
+        ChartSeriesKind kind;
+        QBarSet* set = nullptr;
+        QLineSeries* line = nullptr;
+    };
+    struct LevelItem {
+        QLineSeries* line;
+        QScatterSeries* label;
+    };
+    struct SpanItem {
+        QAreaSeries* area;
+        QLineSeries* upper;
+        QLineSeries* lower;
+    };
+
+    TChart& owner;
+    QStackedWidget* stack;
+    QChart* chart;
+    QChartView* view; // owns chart
+    QLabel* notice;
+    QCategoryAxis* xAxis;
+    QCategoryAxis* yAxis;
+    QBarSeries* bars = nullptr;
+    std::vector<SeriesItem> series;
+    std::vector<LevelItem> levels;
+    std::vector<SpanItem> spans;
+    std::vector<ChartLevel> drawnLevels;
+    ChartData data;
+    int slotCount = 0;
+    std::string lastHover;
+
+    Impl(TChart& chartControl, QStackedWidget* widget)
+        // A view made without a chart makes one of its own, which setChart would leave behind.
+        : owner(chartControl), stack(widget), chart(new QChart()),
+          view(new QChartView(chart, widget)), notice(new QLabel(widget)),
+          xAxis(new QCategoryAxis(chart)), yAxis(new QCategoryAxis(chart)) {
+        chart->setAnimationOptions(QChart::NoAnimation);
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        chart->addAxis(xAxis, Qt::AlignBottom);
+        chart->addAxis(yAxis, Qt::AlignLeft);
+        xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        yAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        xAxis->setGridLineVisible(false);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setObjectName(QStringLiteral("chartView"));
+        notice->setObjectName(QStringLiteral("chartNotice"));
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setWordWrap(true);
+        notice->setMargin(24);
+        stack->addWidget(view);
+        stack->addWidget(notice);
+    }
+
+    // Whether data has the series, levels and spans that are drawn now, kind by kind and size by
+    // size, so that only values need to move.
+    bool SameShape(const ChartData& next, const std::vector<ChartLevel>& nextLevels,
+                   int nextSlots) const {
+        if (next.Series.size() != series.size() || nextLevels.size() != levels.size() ||
+            next.Shaded.size() != spans.size() || nextSlots != slotCount) {
+            return false;
+        }
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            if (next.Series[i].Kind != series[i].kind ||
+                static_cast<int>(next.Series[i].Values.size()) != nextSlots) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Clear() {
+        for (QAbstractSeries* s : chart->series()) {
+            chart->removeSeries(s);
+            delete s;
+        }
+        bars = nullptr;
+        series.clear();
+        levels.clear();
+        spans.clear();
+    }
+
+    void Build(const ChartData& next, std::size_t levelCount) {
+        Clear();
+        // Shading first, so that it lies behind everything else.
+        for (std::size_t k = 0; k < next.Shaded.size(); ++k) {
+            auto* upper = new QLineSeries();
+            auto* lower = new QLineSeries();
+            auto* area = new QAreaSeries(upper, lower);
+            upper->setParent(area);
+            lower->setParent(area);
+            area->setColor(QColor(255, 200, 80, 70));
+            area->setBorderColor(Qt::transparent);
+            Attach(area);
+            spans.push_back(SpanItem{area, upper, lower});
+        }
+        int nextColor = 0;
+        for (std::size_t i = 0; i < next.Series.size(); ++i) {
+            const ChartSeries& s = next.Series[i];
+            const QColor color = SeriesColor(s.Color >= 0 ? s.Color : nextColor);
+            ++nextColor;
+            SeriesItem item{s.Kind};
+            if (s.Kind == ChartSeriesKind::Bars) {
+                if (bars == nullptr) {
+                    bars = new QBarSeries();
+                    bars->setBarWidth(0.8);
+                    QObject::connect(
+                        bars, &QBarSeries::hovered, bars,
+                        [this](bool on, int index, QBarSet* set) { BarHovered(on, index, set); });
+                }
+                item.set = new QBarSet(QString());
+                item.set->setColor(color);
+                item.set->setBorderColor(color);
+                bars->append(item.set);
+            } else {
+                item.line = new QLineSeries();
+                QPen pen(color);
+                pen.setWidthF(2);
+                if (s.Kind == ChartSeriesKind::DashedLine) {
+                    pen.setStyle(Qt::DashLine);
+                }
+                item.line->setPen(pen);
+                // Markers would hide whether a line is dashed; hovering finds the points anyway.
+                item.line->setPointsVisible(false);
+                QLineSeries* line = item.line;
+                QObject::connect(line, &QLineSeries::hovered, line,
+                                 [this, i](const QPointF& point, bool on) {
+                                     LineHovered(static_cast<int>(i), point, on);
+                                 });
+            }
+            series.push_back(item);
+        }
+        if (bars != nullptr) {
+            Attach(bars);
+        }
+        for (const SeriesItem& item : series) {
+            if (item.line != nullptr) {
+                Attach(item.line);
+            }
+        }
+        for (std::size_t k = 0; k < levelCount; ++k) {
+            auto* line = new QLineSeries();
+            QPen pen(QColor(90, 90, 90));
+            pen.setWidthF(1);
+            pen.setStyle(Qt::DotLine);
+            line->setPen(pen);
+            auto* label = new QScatterSeries();
+            label->setMarkerSize(1);
+            label->setColor(Qt::transparent);
+            label->setBorderColor(Qt::transparent);
+            label->setPointLabelsVisible(true);
+            label->setPointLabelsClipping(false);
+            label->setPointLabelsColor(QColor(60, 60, 60));
+            Attach(line);
+            Attach(label);
+            HideFromLegend(chart, line);
+            HideFromLegend(chart, label);
+            QObject::connect(line, &QLineSeries::hovered, line,
+                             [this, k](const QPointF&, bool on) { LevelHovered(k, on); });
+            levels.push_back(LevelItem{line, label});
+        }
+    }
+
+    void Attach(QAbstractSeries* s) {
+        chart->addSeries(s);
+        s->attachAxis(xAxis);
+        s->attachAxis(yAxis);
+    }
+
+    void Apply(const ChartData& next) {
+        double top = 0;
+        double bottom = 0;
+        for (const ChartSeries& s : next.Series) {
+            for (double v : s.Values) {
+                if (std::isfinite(v)) {
+                    top = std::max(top, v);
+                    bottom = std::min(bottom, v);
+                }
+            }
+        }
+        if (!drawnLevels.empty()) {
+            top = std::max(top, drawnLevels.back().Value);
+        }
+        if (!(top > bottom)) {
+            top = bottom + 1;
+        }
+        const double step = NiceStep(top - bottom);
+        const double yMin = std::floor(bottom / step) * step;
+        // Room above the highest value for a level's label.
+        const double yMax = std::ceil((top + (top - yMin) * 0.04) / step) * step;
+        const double left = -0.5;
+        const double right = std::max(slotCount, 1) - 0.5;
+
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            const ChartSeries& s = next.Series[i];
+            SeriesItem& item = series[i];
+            if (item.set != nullptr) {
+                item.set->setLabel(QString::fromStdString(s.Name));
+                if (item.set->count() != static_cast<int>(s.Values.size())) {
+                    item.set->remove(0, item.set->count());
+                    QList<qreal> values(s.Values.begin(), s.Values.end());
+                    item.set->append(values);
+                } else {
+                    for (int k = 0; k < item.set->count(); ++k) {
+                        if (item.set->at(k) != s.Values[static_cast<std::size_t>(k)]) {
+                            item.set->replace(k, s.Values[static_cast<std::size_t>(k)]);
+                        }
+                    }
+                }
+            } else {
+                item.line->setName(QString::fromStdString(s.Name));
+                QList<QPointF> points;
+                points.reserve(static_cast<qsizetype>(s.Values.size()));
+                for (std::size_t k = 0; k < s.Values.size(); ++k) {
+                    points.append(QPointF(double(k), s.Values[k]));
+                }
+                item.line->replace(points);
+            }
+        }
+        for (std::size_t k = 0; k < levels.size(); ++k) {
+            const ChartLevel& level = drawnLevels[k];
+            levels[k].line->replace({QPointF(left, level.Value), QPointF(right, level.Value)});
+            levels[k].line->setName(QString::fromStdString(level.Label));
+            levels[k].label->replace({QPointF(right - 1.5, level.Value)});
+            QString format = QString::fromStdString(level.Label);
+            // "@" starts a field of the label format; a literal one is not needed here.
+            format.replace(QLatin1Char('@'), QLatin1Char(' '));
+            levels[k].label->setPointLabelsFormat(format);
+        }
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            const ChartSpan& span = next.Shaded[k];
+            const int from = std::max(span.First - next.FirstX, 0);
+            const int to = std::min(span.Last - next.FirstX, slotCount - 1);
+            double x0 = from - 0.5;
+            double x1 = to + 0.5;
+            if (from > to) {
+                x0 = x1 = left; // nothing of the span lies on the axis
+            }
+            spans[k].upper->replace({QPointF(x0, yMax), QPointF(x1, yMax)});
+            spans[k].lower->replace({QPointF(x0, yMin), QPointF(x1, yMin)});
+            spans[k].area->setName(QString::fromStdString(span.Label));
+            // The legend names only what is drawn.
+            for (QLegendMarker* marker : chart->legend()->markers(spans[k].area)) {
+                marker->setVisible(!span.Label.empty() && from <= to);
+            }
+        }
+
+        xAxis->setRange(left, right);
+        std::vector<std::pair<double, QString>> xLabels;
+        const int labelStep = std::max(next.XLabelStep, 1);
+        for (int k = 0; k < slotCount; ++k) {
+            const int x = next.FirstX + k;
+            if (x % labelStep == 0) {
+                xLabels.emplace_back(double(k), QString::number(x));
+            }
+        }
+        SetAxisLabels(xAxis, xLabels, left - 1);
+        xAxis->setTitleText(QString::fromStdString(next.XTitle));
+
+        yAxis->setRange(yMin, yMax);
+        std::vector<std::pair<double, QString>> yLabels;
+        for (double v = yMin; v <= yMax + step / 2; v += step) {
+            yLabels.emplace_back(v, QString::fromStdString(next.ValuePrefix + ThousandsText(v)));
+        }
+        SetAxisLabels(yAxis, yLabels, yMin - step);
+    }
+
+    void SetData(const ChartData& next) {
+        int nextSlots = 0;
+        for (const ChartSeries& s : next.Series) {
+            nextSlots = std::max(nextSlots, static_cast<int>(s.Values.size()));
+        }
+        const std::vector<ChartLevel> nextLevels = LevelsDrawn(next);
+        const bool rebuild = !SameShape(next, nextLevels, nextSlots);
+        data = next;
+        drawnLevels = nextLevels;
+        slotCount = nextSlots;
+        if (rebuild) {
+            Build(next, nextLevels.size());
+        }
+        Apply(next);
+        chart->setTitle(QString::fromStdString(next.Title));
+        const QString description = QString::fromStdString(next.Description);
+        stack->setAccessibleDescription(description);
+        view->setAccessibleDescription(description);
+        notice->setText(QString::fromStdString(next.Notice));
+        stack->setCurrentWidget(next.Notice.empty() ? static_cast<QWidget*>(view) : notice);
+    }
+
+    static std::vector<ChartLevel> LevelsDrawn(const ChartData& next) {
+        double top = 0;
+        for (const ChartSeries& s : next.Series) {
+            for (double v : s.Values) {
+                if (std::isfinite(v)) {
+                    top = std::max(top, v);
+                }
+            }
+        }
+        std::vector<ChartLevel> sorted = next.Levels;
+        std::stable_sort(
+            sorted.begin(), sorted.end(),
+            [](const ChartLevel& a, const ChartLevel& b) { return a.Value < b.Value; });
+        std::vector<ChartLevel> drawn;
+        for (const ChartLevel& level : sorted) {
+            drawn.push_back(level);
+            if (level.Value >= top) {
+                break;
+            }
+        }
+        return drawn;
+    }
+
+    std::string HoverText(int index, int slot) const {
+        const ChartSeries& s = data.Series.at(static_cast<std::size_t>(index));
+        const double value = s.Values.at(static_cast<std::size_t>(slot));
+        std::string text = data.XTitle.empty() ? std::string() : data.XTitle + " ";
+        text += std::to_string(data.FirstX + slot) + ", " + s.Name + ": " + data.ValuePrefix +
+                ThousandsText(value);
+        return text;
+    }
+
+    void ShowTip(const std::string& text) {
+        lastHover = text;
+        QToolTip::showText(QCursor::pos(), QString::fromStdString(text), view);
+    }
+
+    void BarHovered(bool on, int index, QBarSet* set) {
+        if (!on) {
+            QToolTip::hideText();
+            return;
+        }
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            if (series[i].set == set) {
+                ShowTip(HoverText(static_cast<int>(i), index));
+            }
+        }
+    }
+
+    void LineHovered(int index, const QPointF& point, bool on) {
+        const long slot = std::lround(point.x());
+        if (!on || slot < 0 ||
+            slot >= static_cast<long>(data.Series[static_cast<std::size_t>(index)].Values.size())) {
+            QToolTip::hideText();
+            return;
+        }
+        ShowTip(HoverText(index, static_cast<int>(slot)));
+    }
+
+    void LevelHovered(std::size_t k, bool on) {
+        if (!on || k >= drawnLevels.size()) {
+            QToolTip::hideText();
+            return;
+        }
+        ShowTip(drawnLevels[k].Label + ": " + data.ValuePrefix +
+                ThousandsText(drawnLevels[k].Value));
+    }
+};
+
+TChart::TChart(TForm& form, const std::string& name, int left, int top, int width, int height)
+    : TControl(form, new QStackedWidget(form.ClientArea()), name, left, top, width, height,
+               std::nullopt) {
+    impl_ = std::make_unique<Impl>(*this, static_cast<QStackedWidget*>(Widget()));
+}
+
+TChart::~TChart() = default;
+
+void TChart::SetData(const ChartData& data) {
+    impl_->SetData(data);
+}
+
+const ChartData& TChart::Data() const {
+    return impl_->data;
+}
+
+int TChart::SeriesCount() const {
+    return static_cast<int>(impl_->series.size());
+}
+
+std::string TChart::SeriesName(int series) const {
+    const Impl::SeriesItem& item = impl_->series.at(static_cast<std::size_t>(series));
+    return (item.set != nullptr ? item.set->label() : item.line->name()).toStdString();
+}
+
+ChartSeriesKind TChart::SeriesKind(int series) const {
+    const Impl::SeriesItem& item = impl_->series.at(static_cast<std::size_t>(series));
+    if (item.set != nullptr) {
+        return ChartSeriesKind::Bars;
+    }
+    return item.line->pen().style() == Qt::DashLine ? ChartSeriesKind::DashedLine
+                                                    : ChartSeriesKind::Line;
+}
+
+std::vector<double> TChart::SeriesValues(int series) const {
+    const Impl::SeriesItem& item = impl_->series.at(static_cast<std::size_t>(series));
+    std::vector<double> values;
+    if (item.set != nullptr) {
+        for (int k = 0; k < item.set->count(); ++k) {
+            values.push_back(item.set->at(k));
+        }
+    } else {
+        for (const QPointF& p : item.line->points()) {
+            values.push_back(p.y());
+        }
+    }
+    return values;
+}
+
+std::vector<ChartLevel> TChart::DrawnLevels() const {
+    std::vector<ChartLevel> levels;
+    for (const Impl::LevelItem& item : impl_->levels) {
+        levels.push_back(
+            ChartLevel{item.line->at(0).y(), item.label->pointLabelsFormat().toStdString()});
+    }
+    return levels;
+}
+
+std::vector<ChartSpan> TChart::DrawnSpans() const {
+    std::vector<ChartSpan> spans;
+    for (const Impl::SpanItem& item : impl_->spans) {
+        const double x0 = item.upper->at(0).x();
+        const double x1 = item.upper->at(1).x();
+        if (x1 > x0) {
+            spans.push_back(ChartSpan{static_cast<int>(std::lround(x0 + 0.5)) + impl_->data.FirstX,
+                                      static_cast<int>(std::lround(x1 - 0.5)) + impl_->data.FirstX,
+                                      item.area->name().toStdString()});
+        }
+    }
+    return spans;
+}
+
+std::string TChart::Title() const {
+    return impl_->chart->title().toStdString();
+}
+
+std::string TChart::ShownNotice() const {
+    return impl_->stack->currentWidget() == impl_->notice ? impl_->notice->text().toStdString()
+                                                          : std::string();
+}
+
+std::string TChart::Description() const {
+    return impl_->stack->accessibleDescription().toStdString();
+}
+
+double TChart::YAxisMax() const {
+    return impl_->yAxis->max();
+}
+
+std::vector<std::string> TChart::XAxisLabels() const {
+    std::vector<std::string> labels;
+    for (const QString& label : impl_->xAxis->categoriesLabels()) {
+        labels.push_back(label.toStdString());
+    }
+    return labels;
+}
+
+std::vector<std::string> TChart::YAxisLabels() const {
+    std::vector<std::string> labels;
+    for (const QString& label : impl_->yAxis->categoriesLabels()) {
+        labels.push_back(label.toStdString());
+    }
+    return labels;
+}
+
+std::string TChart::HoverText(int series, int slot) const {
+    return impl_->HoverText(series, slot);
+}
+
+std::string TChart::LastHoverText() const {
+    return impl_->lastHover;
+}
+
+QChartView* TChart::View() const {
+    return impl_->view;
+}
+
+std::string ThousandsText(double value) {
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18) {
+        return std::to_string(value);
+    }
+    const long long whole = std::llround(value);
+    const std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    std::string text;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
+    }
+    return whole < 0 ? "-" + text : text;
+}

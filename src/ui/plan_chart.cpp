@@ -1,0 +1,162 @@
+#include "ui/plan_chart.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/amounts.h"
+#include "model/plan.h"
+#include "model/plan_figures.h"
+#include "model/plan_rules.h"
+#include "model/projection.h"
+#include "ui/results_grid.h"
+
+namespace {
+
+constexpr int TabHeight = 28;
+constexpr int NonIRAColor = 0;
+constexpr int IRAColor = 1;
+
+constexpr const char* StoppedNotice =
+    "The last run stopped when your savings balance exceeded program limits, so there is nothing "
+    "to chart. Check your interest rate data.";
+
+FontSpec ChartFont() {
+    return FontSpec{"Times New Roman", 13, true, false};
+}
+
+std::string Dollars(double value) {
+    return "$" + ThousandsText(value);
+}
+
+// For a screen reader, amounts read as numbers of dollars.
+std::string DollarsInWords(double value) {
+    return ThousandsText(value) + " dollars";
+}
+
+// One value per projected year, FirstAge first.
+template <class Field>
+std::vector<double> ByAge(const RunFigures& figures, Field YearFigures::*field) {
+    std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(figures.YearsDone));
+    for (int age = figures.FirstAge; age <= figures.LastAge(); ++age) {
+        values.push_back(figures.Years[age].*field);
+    }
+    return values;
+}
+
+ChartData ByAgeChart(const RunFigures& shown, const std::string& title) {
+    ChartData d;
+    d.Title = title;
+    d.XTitle = "Age";
+    d.FirstX = shown.FirstAge;
+    d.ValuePrefix = "$";
+    return d;
+}
+
+// The two totals, and what the plan saves or costs against no early withdrawals.
+std::string TotalsInWords(const RunFigures& shown, const RunFigures& without) {
+    std::string text =
+        "Total Federal Tax of this plan: " + DollarsInWords(shown.TotalFedTax) + ". ";
+    if (!without.Completed()) {
+        return text + "Without early IRA withdrawals the run stops at the program limits.";
+    }
+    text += "Without early IRA withdrawals: " + DollarsInWords(without.TotalFedTax) + ". ";
+    if (const auto difference = CompareTotals(shown, without)) {
+        text += std::string("This plan ") + (difference->Saves ? "saves " : "costs ") +
+                DollarsInWords(difference->Amount) + ".";
+    }
+    return text;
+}
+
+} // namespace
+
+TPlanChart::TPlanChart(TApplication& app, const Plan& plan)
+    : TForm(app, "PlanChart", "Plan Chart", 640, 54, 660, 500, ChartFont()),
+      tabViews(*this, "tabViews", {"Taxable &Income", "Federal &Tax", "&Balances"}, 0, 0, 660,
+               TabHeight),
+      chartIncome(*this, "chartIncome", 0, TabHeight, 660, 440),
+      chartTax(*this, "chartTax", 0, TabHeight, 660, 440),
+      chartBalances(*this, "chartBalances", 0, TabHeight, 660, 440), plan_(plan) {
+    SetToolWindow(true);
+    tabViews.SetAccessibleName("Chart views");
+    chartIncome.SetAccessibleName("Taxable income against the tax brackets");
+    chartTax.SetAccessibleName("Present worth of federal tax");
+    chartBalances.SetAccessibleName("Savings balances");
+    tabViews.OnChange = [this] { tabViewsChange(); };
+    tabViewsChange();
+    SetTabOrder({&tabViews});
+}
+
+void TPlanChart::FormResize() {
+    const int width = ClientWidth();
+    const int height = std::max(ClientHeight() - TabHeight, 1);
+    tabViews.SetBounds(0, 0, width, TabHeight);
+    for (TChart* chart : {&chartIncome, &chartTax, &chartBalances}) {
+        chart->SetBounds(0, TabHeight, width, height);
+    }
+}
+
+void TPlanChart::tabViewsChange() {
+    const int shown = tabViews.TabIndex();
+    chartIncome.SetVisible(shown == 0);
+    chartTax.SetVisible(shown == 1);
+    chartBalances.SetVisible(shown == 2);
+}
+
+void TPlanChart::ShowPlan() {
+    runs_.Run(plan_);
+    const RunFigures& shown = runs_.Shown();
+    const RunFigures& without = runs_.Without();
+    if (!shown.Completed()) {
+        ChartData stopped;
+        stopped.Notice = StoppedNotice;
+        stopped.Description = StoppedNotice;
+        for (TChart* chart : {&chartIncome, &chartTax, &chartBalances}) {
+            chart->SetData(stopped);
+        }
+        return;
+    }
+    const std::string totals = TotalsInWords(shown, without);
+
+    ChartData income = ByAgeChart(shown, "Taxable income against the tax brackets");
+    income.Series = {
+        {"Taxable income", ChartSeriesKind::Bars, ByAge(shown, &YearFigures::TaxableIncome)}};
+    for (const BracketLine& line : BracketLines(plan_)) {
+        income.Levels.push_back({line.Top, FormatAmount(line.RatePercent) + " %"});
+    }
+    income.Shaded = {{shown.FirstAge, LastAdjustableAge(plan_), "Years you can plan"}};
+    income.Description = "Bars of each year's taxable income from age " +
+                         std::to_string(shown.FirstAge) +
+                         " with the tops of the tax brackets as lines. " + totals;
+    chartIncome.SetData(income);
+
+    ChartData tax = ByAgeChart(shown, "Present worth of federal tax");
+    std::string shownName = "This plan: " + Dollars(shown.TotalFedTax);
+    std::string withoutName = "Without early withdrawals: ";
+    if (const auto difference = CompareTotals(shown, without)) {
+        shownName +=
+            std::string(difference->Saves ? ", saves " : ", costs ") + Dollars(difference->Amount);
+        withoutName += Dollars(without.TotalFedTax);
+    } else {
+        withoutName += "stops at the program limits";
+    }
+    tax.Series = {{shownName, ChartSeriesKind::Bars, ByAge(shown, &YearFigures::PWFedTax)},
+                  {withoutName, ChartSeriesKind::Bars, ByAge(without, &YearFigures::PWFedTax)}};
+    tax.Description = "Bars of the present worth of each year's federal tax. " + totals;
+    chartTax.SetData(tax);
+
+    ChartData balances = ByAgeChart(shown, "Balances at the end of each year");
+    balances.Series = {
+        {"Non-IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::NonIRABalance), NonIRAColor},
+        {"IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::IRABalance), IRAColor},
+        {"Non-IRA without early withdrawals", ChartSeriesKind::DashedLine,
+         ByAge(without, &YearFigures::NonIRABalance), NonIRAColor},
+        {"IRA without early withdrawals", ChartSeriesKind::DashedLine,
+         ByAge(without, &YearFigures::IRABalance), IRAColor},
+    };
+    balances.Description = "Lines of the Non-IRA and IRA balances, this plan solid and the plan "
+                           "without early withdrawals dashed. " +
+                           totals;
+    chartBalances.SetData(balances);
+}

@@ -1,0 +1,395 @@
+// The Plan Chart beside the Results Table: it follows every run, its bars and points are the
+// grid's cells and those of the plan without early withdrawals, it goes with its screen, and
+// the table copies as tab-separated text.
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+#include "display_support.h"
+#include "model/plan_copy.h"
+#include "model/plan_rules.h"
+#include "model/search/find_minimum.h"
+#include "platform/chart.h"
+#include "ui/data_input.h"
+#include "ui/plan_chart.h"
+#include "ui/results_grid.h"
+#include "ui/title_page.h"
+#include "ui_support.h"
+
+namespace display_test {
+namespace {
+
+constexpr int TaxableIncomeColumn = 14;
+constexpr int PWFedTaxColumn = 15;
+constexpr int NonIRABalanceColumn = 8;
+constexpr int IRABalanceColumn = 12;
+
+// A cell's text read as a spreadsheet reads it; throws unless the whole text is one number.
+double Number(const std::string& text) {
+    std::size_t used = 0;
+    const double value = std::stod(text, &used);
+    if (used != text.size()) {
+        throw std::invalid_argument("not a plain number: " + text);
+    }
+    return value;
+}
+
+class PlanChartTest : public ScreenTest {
+protected:
+    void Choose(const char* item) {
+        QAction* action = screen.MainMenu1.Find(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+
+    TPlanChart& Chart() {
+        if (screen.PlanChart() == nullptr) {
+            throw std::logic_error("the chart was never opened");
+        }
+        return *screen.PlanChart();
+    }
+
+    // A column of the grid's data rows as the chart must draw it.
+    std::vector<std::string> GridColumn(int col) const {
+        std::vector<std::string> texts;
+        for (int row = 2; row < grid.RowCount(); ++row) {
+            texts.push_back(grid.Cell(col, row));
+        }
+        return texts;
+    }
+
+    static std::vector<std::string> Texts(const std::vector<double>& values) {
+        std::vector<std::string> texts;
+        for (double v : values) {
+            texts.push_back(FormatAmount(v));
+        }
+        return texts;
+    }
+
+    // Every bar and point against the grid and a fresh run of the plan without early
+    // withdrawals, the bracket lines against the active table, the totals in the legend.
+    void ExpectChartShowsTheTable(const std::string& where) {
+        SCOPED_TRACE(where);
+        TPlanChart& chart = Chart();
+        ASSERT_TRUE(chart.IsShown());
+        EXPECT_EQ(chart.chartIncome.ShownNotice(), "");
+
+        Plan without;
+        CopyPlanInputs(plan, without);
+        ClearEarlyWithdrawals(without);
+        const ExpectedTable zero = RunExpected(without);
+        ASSERT_EQ(zero.End, RunEnd::Completed);
+        const auto zeroColumn = [&](int col) {
+            std::vector<std::string> texts;
+            for (const RowTexts& row : zero.Rows) {
+                texts.push_back(row[static_cast<std::size_t>(col)]);
+            }
+            return texts;
+        };
+
+        EXPECT_EQ(Texts(chart.chartIncome.SeriesValues(0)), GridColumn(TaxableIncomeColumn));
+        EXPECT_EQ(Texts(chart.chartTax.SeriesValues(0)), GridColumn(PWFedTaxColumn));
+        EXPECT_EQ(Texts(chart.chartTax.SeriesValues(1)), zeroColumn(PWFedTaxColumn));
+        EXPECT_EQ(Texts(chart.chartBalances.SeriesValues(0)), GridColumn(NonIRABalanceColumn));
+        EXPECT_EQ(Texts(chart.chartBalances.SeriesValues(1)), GridColumn(IRABalanceColumn));
+        EXPECT_EQ(Texts(chart.chartBalances.SeriesValues(2)), zeroColumn(NonIRABalanceColumn));
+        EXPECT_EQ(Texts(chart.chartBalances.SeriesValues(3)), zeroColumn(IRABalanceColumn));
+        EXPECT_EQ(chart.chartBalances.SeriesKind(0), ChartSeriesKind::Line);
+        EXPECT_EQ(chart.chartBalances.SeriesKind(2), ChartSeriesKind::DashedLine);
+        EXPECT_EQ(chart.chartIncome.Data().FirstX, plan.FirstAge);
+
+        const TaxTable& table = plan.ActiveTable;
+        const std::vector<ChartLevel>& levels = chart.chartIncome.Data().Levels;
+        ASSERT_EQ(levels.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(levels[k].Value, table.BracketTop[k]);
+            EXPECT_EQ(levels[k].Label, FormatAmount(double(table.BracketRate[k])) + " %");
+        }
+        const std::vector<ChartLevel> drawn = chart.chartIncome.DrawnLevels();
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn, std::vector<ChartLevel>(levels.begin(), levels.begin() + drawn.size()));
+
+        const std::vector<ChartSpan> spans = chart.chartIncome.DrawnSpans();
+        if (HasAdjustableYear(plan)) {
+            EXPECT_EQ(spans, (std::vector<ChartSpan>{
+                                 {plan.FirstAge, LastAdjustableAge(plan), "Years you can plan"}}));
+        } else {
+            EXPECT_TRUE(spans.empty());
+        }
+
+        const std::string total = ThousandsText(Number(screen.editTotalFedTax.Text()));
+        const double saving = double(*zero.Total == "" ? 0 : Number(*zero.Total)) -
+                              Number(screen.editTotalFedTax.Text());
+        const std::string word = saving >= 0 ? ", saves $" : ", costs $";
+        EXPECT_EQ(chart.chartTax.SeriesName(0),
+                  "This plan: $" + total + word + ThousandsText(std::fabs(saving)));
+        EXPECT_EQ(chart.chartTax.SeriesName(1),
+                  "Without early withdrawals: $" + ThousandsText(Number(*zero.Total)));
+        const std::string words =
+            "Total Federal Tax of this plan: " + total +
+            " dollars. Without early IRA withdrawals: " + ThousandsText(Number(*zero.Total)) +
+            " dollars. This plan " + (saving >= 0 ? "saves " : "costs ") +
+            ThousandsText(std::fabs(saving)) + " dollars.";
+        for (const TChart* view : {&chart.chartIncome, &chart.chartTax, &chart.chartBalances}) {
+            EXPECT_NE(view->Description().find(words), std::string::npos) << view->Description();
+        }
+    }
+};
+
+struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool oneRun = false; // one run of the table, whatever the plan
+};
+
+struct ChartCase {
+    const char* name;
+    Inputs in;
+};
+
+const ChartCase ChartCases[] = {
+    {"DefaultCoupleAt65", {}},
+    {"SingleRetiringAt62WithPension",
+     {.Status = "Single", .BirthYr = 1938, .RetAge = 62, .NonIRA = 80000, .Pension = 900}},
+    {"CoupleAt70", {.BirthYr = 1930, .BirthYrSp = 1932, .RetAge = 70}},
+    {"NoYearToPlan", {.BirthYr = 1928, .RetAge = 65}},
+};
+
+class PlanChartCases : public PlanChartTest, public testing::WithParamInterface<ChartCase> {};
+
+TEST_P(PlanChartCases, FollowsEveryRunAndLeavesTheTotalsAndArrow) {
+    Open(GetParam().in);
+    const std::string totalBefore = screen.editTotalFedTax.Text();
+    const std::string arrowBefore = Arrow();
+    const float prevBefore = plan.PrevTotalFedTax;
+    Choose("mnuShowChart");
+    EXPECT_EQ(Chart().Caption(), "Plan Chart");
+    EXPECT_TRUE(screen.IsActive()) << "the chart takes no activation from the table";
+    EXPECT_EQ(screen.editTotalFedTax.Text(), totalBefore);
+    EXPECT_EQ(Arrow(), arrowBefore);
+    EXPECT_EQ(plan.PrevTotalFedTax, prevBefore);
+    ExpectChartShowsTheTable("opened");
+
+    const Step steps[] = {
+        {"$1000 Up at 70", [this] { Press("btn1000Up"); }},
+        {"$100 Up at the first age",
+         [this] {
+             ClickCell(IRAColumn, 2);
+             Press("btnUp100");
+             Press("btnUp100");
+         }},
+        {"$1000 Down", [this] { Press("btn1000Down"); }},
+        {"budget box", [this] { AnswerBudget("4200"); }, true},
+        {"Find Minimum", [this] { Choose("mnuFindMinimum"); }},
+        {"Clear Early Withdrawals", [this] { Choose("mnuClearEarly"); }},
+        {"undo", [this] { Choose("mnuUndo"); }},
+        {"redo", [this] { Choose("mnuRedo"); }},
+        {"a new activation", [this] { Reactivate(); }, true},
+    };
+    for (const Step& step : steps) {
+        const float previous = plan.TotalFedTax;
+        step.act();
+        ExpectChartShowsTheTable(step.what);
+        // The comparison runs on a plan of its own: the arrow compares the table's own runs.
+        if (step.oneRun) {
+            EXPECT_EQ(plan.PrevTotalFedTax, previous) << step.what;
+        }
+        EXPECT_EQ(Arrow(), ArrowCaption(plan.PrevTotalFedTax, plan.TotalFedTax).value_or(Arrow()))
+            << step.what;
+        EXPECT_EQ(screen.editTotalFedTax.Text(), FormatAmount(plan.TotalFedTax)) << step.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, PlanChartCases, testing::ValuesIn(ChartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlanChartTest, AfterAStopAtTheLimitSaysSoInsteadOfStaleYears) {
+    Open();
+    Choose("mnuShowChart");
+    ExpectChartShowsTheTable("before");
+
+    plan.GrowthRate = Real48(0.6);
+    plan.NonIRA = 9999999;
+    dialogs.ClearShown();
+    Reactivate();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Text, LimitMessage);
+    for (const TChart* view : {&Chart().chartIncome, &Chart().chartTax, &Chart().chartBalances}) {
+        EXPECT_NE(view->ShownNotice().find("stopped"), std::string::npos) << view->Name();
+        EXPECT_EQ(view->SeriesCount(), 0) << view->Name();
+        EXPECT_EQ(view->Description(), view->ShownNotice());
+    }
+
+    plan.GrowthRate = Real48(0.05);
+    plan.NonIRA = 200000;
+    Reactivate();
+    ExpectChartShowsTheTable("after the growth rate is put right");
+}
+
+TEST_F(PlanChartTest, ClosesWithItsScreenAndReopensWithCurrentData) {
+    Open();
+    Choose("mnuShowChart");
+    TPlanChart& chart = Chart();
+    const std::vector<double> opened = chart.chartTax.SeriesValues(0);
+
+    // Closing the table through its frame takes the chart with it.
+    screen.close();
+    EXPECT_FALSE(chart.IsShown());
+    screen.Show();
+    EXPECT_FALSE(chart.IsShown()) << "the person opens it again";
+    Press("btn1000Up");
+    EXPECT_EQ(chart.chartTax.SeriesValues(0), opened) << "a closed chart draws nothing";
+
+    Choose("mnuShowChart");
+    EXPECT_EQ(&Chart(), &chart) << "the same window again";
+    ExpectChartShowsTheTable("reopened");
+
+    // Closed by its own frame, it follows no run until it is opened again.
+    chart.close();
+    EXPECT_TRUE(screen.IsActive());
+    ClickCell(IRAColumn, 3);
+    Press("btn1000Up");
+    Choose("mnuShowChart");
+    ExpectChartShowsTheTable("reopened after its own close");
+
+    // Another screen in front leaves the table open behind, and the chart beside it.
+    other.Show();
+    EXPECT_TRUE(chart.IsShown());
+}
+
+std::vector<std::string> Lines(const QString& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text.toStdString());
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+TEST_F(PlanChartTest, CopyTableGivesBothHeaderLinesAndEveryYearAsNumbers) {
+    Open();
+    QGuiApplication::clipboard()->clear();
+    Choose("mnuCopyTable");
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.endsWith('\n'));
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), 2u + 46u);
+    EXPECT_EQ(lines[0], "Age\tTaxable\tSocial\tSecurity\t\tSavings\t\t\tIRA\t\tTaxable\tPW of");
+    EXPECT_EQ(lines[1],
+              "\tPension\tBenefits\tTaxable\tInterest\tWithdraw\tBalance\tInterest\tWithdraw\t"
+              "Balance\tIncome\tFedTax");
+    // The worked example's first year, then the year whose Non-IRA withdrawal is a deposit.
+    EXPECT_EQ(lines[2], "65\t0\t18000\t0\t10000\t42000\t168000\t25000\t0\t525000\t0\t0");
+    EXPECT_EQ(Fields(lines[2 + 81 - 65])[5], "-834");
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        const std::vector<std::string> fields = Fields(lines[i]);
+        ASSERT_EQ(fields.size(), FilledColumns.size()) << lines[i];
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            EXPECT_EQ(fields[k], grid.Cell(FilledColumns[k], static_cast<int>(i)));
+            EXPECT_NO_THROW(Number(fields[k])) << "a plain number: " << fields[k];
+            EXPECT_EQ(fields[k].find_first_of(", $"), std::string::npos) << fields[k];
+        }
+    }
+}
+
+TEST_F(PlanChartTest, CtrlCCopiesTheSelectedCellsWithoutDividers) {
+    Open();
+    // From the Non-IRA withdrawal of 66 to the IRA withdrawal of 68: the range stays selected.
+    Drag(7, RowOfAge(66), IRAColumn, RowOfAge(68));
+    ASSERT_EQ(grid.Selection().size(), 1u);
+    QGuiApplication::clipboard()->clear();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    std::string want;
+    for (int age = 66; age <= 68; ++age) {
+        const int row = RowOfAge(age);
+        want += Cell(7, row) + "\t" + Cell(8, row) + "\t" + Cell(10, row) + "\t" +
+                Cell(IRAColumn, row) + "\n";
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), want);
+    EXPECT_EQ(Lines(QGuiApplication::clipboard()->text()).size(), 3u);
+
+    // A single current cell copies that one figure.
+    ClickCell(IRAColumn, RowOfAge(70));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              Cell(IRAColumn, RowOfAge(70)) + "\n");
+}
+
+// The whole program: Ctrl+G on the Results Table opens the chart, and a new entry from the Data
+// Input screen reaches it through the table's run.
+class ChartInProgram : public testing::Test, public ProgramFixture {
+protected:
+    TForm& input = *screens.DataInput;
+    TDisplayScreen& results = *screens.DisplayScreen;
+
+    void Enter(const char* edit, const QString& text) {
+        auto& widget = Control<QLineEdit>(input, edit);
+        Click(widget);
+        Type(widget, text);
+    }
+    void ShowResults() { Click(Control<QPushButton>(input, "btnShowData")); }
+    void ExpectChartIsTheGrid(const std::string& where) {
+        SCOPED_TRACE(where);
+        ASSERT_NE(results.PlanChart(), nullptr);
+        std::vector<std::string> grid;
+        for (int row = 2; row < results.grdDisplay.RowCount(); ++row) {
+            grid.push_back(results.grdDisplay.Cell(14, row));
+        }
+        std::vector<std::string> bars;
+        for (double v : results.PlanChart()->chartIncome.SeriesValues(0)) {
+            bars.push_back(FormatAmount(v));
+        }
+        EXPECT_EQ(bars, grid);
+    }
+};
+
+TEST_F(ChartInProgram, CtrlGOpensItAndANewEntryReachesIt) {
+    EXPECT_EQ(results.MainMenu1.Shortcuts("mnuShowChart"), "Ctrl+G");
+    screens.TitlePage->Show();
+    Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+    Enter("editBirthYr", QString::number(plan.CurrentYear - 65));
+    Enter("editBirthYrSp", QString::number(plan.CurrentYear - 65));
+    ShowResults();
+    ASSERT_TRUE(results.IsActive());
+    ASSERT_EQ(results.PlanChart(), nullptr);
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_NE(results.PlanChart(), nullptr);
+    EXPECT_TRUE(results.PlanChart()->IsShown());
+    EXPECT_TRUE(results.IsActive());
+    ExpectChartIsTheGrid("opened");
+    const std::vector<double> before = results.PlanChart()->chartIncome.SeriesValues(0);
+
+    // Input New Data leaves the table, and the chart beside it, open behind.
+    Click(Control<QPushButton>(results, "btnInputData"));
+    EXPECT_TRUE(results.PlanChart()->IsShown());
+    Enter("editIRA", "800000");
+    ShowResults();
+    ExpectChartIsTheGrid("after a new IRA balance");
+    EXPECT_NE(results.PlanChart()->chartIncome.SeriesValues(0), before);
+}
+
+} // namespace
+} // namespace display_test
