@@ -294,4 +294,23 @@ TEST(BracketLines, AreTheActiveTablesTopsWithTheRatesBelowThem) {
     EXPECT_EQ(BracketLines(plan)[3].RatePercent, 39.6);
 }
 
+TEST(BracketLines, Under2026LawAreTheLawsSixTops) {
+    Plan plan;
+    StartPlan(plan, "Single", 65, 65);
+    plan.Law = TaxLaw::Federal2026;
+    const auto single = BracketLines(plan);
+    ASSERT_EQ(single.size(), 6u);
+    EXPECT_EQ(single[0].Top, 12400);
+    EXPECT_EQ(single[0].RatePercent, 10);
+    EXPECT_EQ(single[5].Top, 640600);
+    EXPECT_EQ(single[5].RatePercent, 35);
+
+    plan.FilingStatus = "MFJ";
+    const auto joint = BracketLines(plan);
+    ASSERT_EQ(joint.size(), 6u);
+    EXPECT_EQ(joint[1].Top, 100800);
+    EXPECT_EQ(joint[1].RatePercent, 12);
+    EXPECT_EQ(joint[5].Top, 768700);
+}
+
 } // namespace
