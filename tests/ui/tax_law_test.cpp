@@ -14,9 +14,11 @@
 #include <string>
 
 #include "model/plan.h"
+#include "platform/chart.h"
 #include "platform/string_grid.h"
 #include "ui/data_input.h"
 #include "ui/display_screen.h"
+#include "ui/plan_chart.h"
 #include "ui/title_page.h"
 #include "ui_support.h"
 
@@ -144,6 +146,22 @@ TEST_F(TaxLawScreens, TheResultsTableFollows2026LawAndSaysSo) {
     EXPECT_EQ(Cell(IRAWithdrawColumn, 74), "27400");
     EXPECT_EQ(Cell(NonIRAWithdrawColumn, 74), "-1000");
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(TaxLawScreens, TheChartDrawsTheLawsBracketsAndShadesItsEarlyYears) {
+    EnterPlan();
+    ChooseLaw("mnuLaw2026");
+    ShowResults();
+    MenuItem(results, "mnuShowChart").trigger();
+    ASSERT_NE(results.PlanChart(), nullptr);
+    const TChart& income = results.PlanChart()->chartIncome;
+    EXPECT_EQ(income.DrawnSpans(), (std::vector<ChartSpan>{{66, 74, "Years you can plan"}}));
+    const std::vector<ChartLevel>& levels = income.Data().Levels;
+    ASSERT_EQ(levels.size(), 6u);
+    EXPECT_EQ(levels[0], (ChartLevel{12400, "10 %"}));
+    EXPECT_EQ(levels[2], (ChartLevel{105700, "22 %"}));
+    // The bars are the rows of the 2026 run: 23150 taxable at 73.
+    EXPECT_EQ(income.SeriesValues(0).at(73 - 66), 23150);
 }
 
 TEST_F(TaxLawScreens, FindMinimumAndClearSearchTheYearsTo74) {
