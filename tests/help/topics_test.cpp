@@ -183,24 +183,24 @@ TEST(HelpTopics, DoubleSpacesStayWhereTheTextHasThem) {
     }
 }
 
-TEST(HelpTopics, FindMinimumTopicIsShortLinedAndNamesBothCommands) {
-    const HelpTopic& topic = FindTopic("ABOUT FIND MINIMUM");
+// The lines of a topic of a later feature, each checked to fit the panel, as one text.
+std::string ShortLinedText(std::string_view heading) {
     std::string all;
-    for (std::string_view line : topic.Lines) {
+    for (std::string_view line : FindTopic(heading).Lines) {
         EXPECT_LE(line.size(), 90u) << line;
         all.append(line).append(" ");
     }
+    return all;
+}
+
+TEST(HelpTopics, FindMinimumTopicIsShortLinedAndNamesBothCommands) {
+    const std::string all = ShortLinedText("ABOUT FIND MINIMUM");
     EXPECT_NE(all.find("Find Minimum"), std::string::npos);
     EXPECT_NE(all.find("Clear Early Withdrawals"), std::string::npos);
 }
 
 TEST(HelpTopics, TaxLawTopicIsShortLinedAndSaysWhatTheLawLeavesOut) {
-    const HelpTopic& topic = FindTopic("ABOUT TAX LAW");
-    std::string all;
-    for (std::string_view line : topic.Lines) {
-        EXPECT_LE(line.size(), 90u) << line;
-        all.append(line).append(" ");
-    }
+    const std::string all = ShortLinedText("ABOUT TAX LAW");
     for (const char* leftOut : {"State income tax", "Medicare premiums", "Capital-gain rates",
                                 "net investment income tax", "Inflation indexing", "after 2026",
                                 "spouse more than ten years younger"}) {
