@@ -8,6 +8,7 @@
 #include "model/plan.h"
 #include "model/plan_inputs.h"
 #include "model/plan_rules.h"
+#include "model/tax_law.h"
 #include "model/tax_table.h"
 #include "tools/table_text.h"
 
@@ -41,6 +42,8 @@ std::string Usage() {
            "The plan starts from the defaults of CurrentYear (today's year when not given).\n"
            "Members:\n"
            "  FilingStatus=Single|MFJ                     (MFJ when not given)\n"
+           "  TaxLaw=1998|2026                            the 1998 tables (when not given) or "
+           "2026 law\n"
            "  CurrentYear                                 a year, 0 to 65535\n"
            "  BirthYr, BirthYrSp, SocSec, SocSecSp        whole numbers, 0 to 9999\n"
            "  RetAge, StartSocSec, StartSocSecSp          whole numbers, 0 to 999\n"
@@ -178,6 +181,7 @@ void ApplyMember(Plan& plan, const std::string& name, const std::string& text) {
 struct Options {
     std::optional<std::uint16_t> currentYear;
     std::optional<std::string> filingStatus;
+    TaxLaw law = TaxLaw::Tables1998;
     int runs = 1;
     // Applied in order after the defaults; each writes one input member.
     std::vector<std::pair<std::string, std::string>> members;
@@ -201,6 +205,11 @@ Options ParseArguments(int argc, char** argv) {
                 throw UsageError("unknown filing status " + Quoted(value) + " (Single or MFJ)");
             }
             options.filingStatus = value;
+        } else if (name == "TaxLaw") {
+            if (value != "1998" && value != "2026") {
+                throw UsageError("unknown tax law " + Quoted(value) + " (1998 or 2026)");
+            }
+            options.law = value == "2026" ? TaxLaw::Federal2026 : TaxLaw::Tables1998;
         } else if (name == "Runs") {
             options.runs = ParseIntegerIn(name, value, 1, 1'000'000);
         } else {
@@ -221,6 +230,7 @@ int Run(int argc, char** argv) {
     }
     plan->FilingStatus = options.filingStatus.value_or("MFJ");
     ActivateTaxTable(*plan);
+    plan->Law = options.law;
     ActivateResults(*plan);
 
     std::fputs(TableCsv(*plan, options.runs).c_str(), stdout);

@@ -328,6 +328,42 @@ constexpr std::string_view kAboutFindMinimum[] = {
     "Change IRA Withdrawal.",
 };
 
+// Belongs to the Tax Law menu of the Data Input screen.
+constexpr std::string_view kAboutTaxLaw[] = {
+    " ",
+    "The Tax Law menu chooses the federal income tax rules that the Results Table follows.",
+    "The choice takes effect at the next Show Results Table; like your data, it is not saved.",
+    " ",
+    "1998 Tables, the choice at start, are the figures this program was first written with:",
+    "five brackets from 15% to 39.6%, the standard deduction with personal exemptions, and",
+    "required IRA withdrawals from age 71.",
+    " ",
+    "2026 Federal Law uses the figures published for tax year 2026: seven brackets from 10%",
+    "to 37%, the standard deduction of $16,100 (Single) or $32,200 (Married Filing Joint)",
+    "with an addition for each person 65 or over, and no personal exemptions. For the tax",
+    "years 2025 to 2028 only, each person 65 or over also has a senior deduction of up to",
+    "$6,000, reduced by 6% of the income above $75,000 (Single) or $150,000 (Married Filing",
+    "Joint). The taxable part of Social Security follows the law's own worksheet.",
+    " ",
+    "Under 2026 law required IRA withdrawals start at age 72 if you were born in 1950 or",
+    "earlier, at 73 if you were born from 1951 to 1959 and at 75 if you were born in 1960 or",
+    "later. Each year's required amount is the IRA balance at the end of the year before,",
+    "divided by the Uniform Lifetime Table's figure for your age in that year. Early IRA",
+    "withdrawals can be planned up to the year before the required withdrawals start.",
+    " ",
+    "Each row of the Results Table is the tax year in which you reach the row's age. The",
+    "2026 figures are kept for every later year.",
+    " ",
+    "Left out under 2026 law:",
+    " - State income tax.",
+    " - Medicare premiums that depend on your income.",
+    " - Capital-gain rates: Non-IRA interest is taxed as ordinary income, as with 1998 Tables.",
+    " - The net investment income tax.",
+    " - Inflation indexing of the brackets and deductions.",
+    " - Changes of the law after 2026.",
+    " - The joint life table for a spouse more than ten years younger than you.",
+};
+
 constexpr HelpTopic kTopics[] = {
     {"USING HELP", kUsingHelp},
     {"PROGRAM PURPOSE", kProgramPurpose},
@@ -356,6 +392,7 @@ constexpr HelpTopic kTopics[] = {
     {"CHANGE IRA WITHDRAWAL PROCEDURE", kChangeIraWithdrawalProcedure},
     {"HINTS", kHints},
     {"ABOUT FIND MINIMUM", kAboutFindMinimum},
+    {"ABOUT TAX LAW", kAboutTaxLaw},
 };
 // clang-format on
 

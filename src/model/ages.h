@@ -8,5 +8,5 @@ inline constexpr int YoungestFirstAge = 60;
 inline constexpr int LastAge = 110;
 // Under the 1998 tables required minimum IRA withdrawals start in the year of this age.
 inline constexpr int RequiredWithdrawalAge = 71;
-// The last year a person may plan an IRA withdrawal of their own, under the 1998 tables.
-inline constexpr int LastYearBeforeRequiredWithdrawals = RequiredWithdrawalAge - 1;
+// The last year a person may plan depends on the plan's tax law: ask LastAdjustableAge(plan) in
+// model/plan_rules.h.

@@ -2,6 +2,7 @@
 
 #include "model/age_schedule.h"
 #include "model/real48.h"
+#include "model/tax_law.h"
 #include "model/tax_table.h"
 
 #include <array>
@@ -26,6 +27,7 @@ struct Plan {
 
     // Inputs and derived ages.
     std::string FilingStatus; // "Single" or "MFJ", compared exactly
+    TaxLaw Law = TaxLaw::Tables1998;
     std::int16_t FirstAge = 0;
     std::uint16_t CurrentYear = 0;
     std::int16_t BirthYr = 0;
@@ -77,6 +79,10 @@ struct Plan {
     std::int16_t YearDeduction = 0;
     std::array<float, 5> BracketAmount{};
     std::int32_t YearFedTax = 0;
+    // Under 2026 law, which has seven brackets and deductions past 16 bits, in place of
+    // YearDeduction and BracketAmount.
+    std::int32_t YearDeduction2026 = 0;
+    std::array<std::int32_t, 7> BracketAmount2026{};
     float TotalFedTax = 0;
     float PrevTotalFedTax = 0;
     PresentWorthDiscount Discount;

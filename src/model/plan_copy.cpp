@@ -4,6 +4,7 @@
 
 void CopyPlanInputs(const Plan& from, Plan& to) {
     to.FilingStatus = from.FilingStatus;
+    to.Law = from.Law;
     to.FirstAge = from.FirstAge;
     to.CurrentYear = from.CurrentYear;
     to.BirthYr = from.BirthYr;

@@ -1,9 +1,11 @@
 #include "model/plan_figures.h"
 
+#include "model/federal_2026.h"
 #include "model/plan.h"
 #include "model/results_row.h"
 
 #include <cmath>
+#include <string_view>
 
 void BeginFigures(RunFigures& figures, const Plan& plan) {
     figures.FirstAge = plan.FirstAge;
@@ -27,6 +29,23 @@ void EndFigures(RunFigures& figures, const Plan& plan, RunEnd end) {
 }
 
 std::vector<BracketLine> BracketLines(const Plan& plan) {
+    if (plan.Law == TaxLaw::Federal2026) {
+        const federal2026::StatusFigures* status = nullptr;
+        if (std::string_view(plan.FilingStatus) == "Single") {
+            status = &federal2026::Single;
+        }
+        if (std::string_view(plan.FilingStatus) == "MFJ") {
+            status = &federal2026::Joint;
+        }
+        std::vector<BracketLine> lines;
+        if (status != nullptr) {
+            for (std::size_t k = 0; k < status->bracketTop.size(); ++k) {
+                lines.push_back(BracketLine{double(status->bracketTop[k]),
+                                            double(federal2026::BracketRate[k])});
+            }
+        }
+        return lines;
+    }
     const TaxTable& table = plan.ActiveTable;
     std::vector<BracketLine> lines;
     lines.reserve(table.BracketTop.size());

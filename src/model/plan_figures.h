@@ -41,5 +41,6 @@ struct BracketLine {
     double RatePercent = 0;
 };
 
-// The tops of the plan's active table, lowest first.
+// The tops of the plan's active table, lowest first; under 2026 law the six tops of the law's
+// brackets of the filing status.
 std::vector<BracketLine> BracketLines(const Plan& plan);

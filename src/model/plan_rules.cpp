@@ -2,6 +2,7 @@
 
 #include "model/ages.h"
 #include "model/plan.h"
+#include "model/tax_law.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,8 +25,12 @@ void SetFirstAge(Plan& plan) {
     plan.FirstAge = std::max<std::int16_t>({plan.RetAge, YoungestFirstAge, plan.Age});
 }
 
-int LastAdjustableAge(const Plan&) {
-    return LastYearBeforeRequiredWithdrawals;
+int FirstRequiredWithdrawalAge(const Plan& plan) {
+    return RequiredWithdrawalStartAge(plan.Law, plan.BirthYr);
+}
+
+int LastAdjustableAge(const Plan& plan) {
+    return FirstRequiredWithdrawalAge(plan) - 1;
 }
 
 bool HasAdjustableYear(const Plan& plan) {

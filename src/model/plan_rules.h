@@ -18,6 +18,9 @@ void ActivateResults(Plan& plan);
 // never before its first age, and never before today.
 void SetFirstAge(Plan& plan);
 
+// The age of the first required IRA withdrawal under the plan's tax law and the taxpayer's year
+// of birth: 71 under the 1998 tables, 72, 73 or 75 under 2026 law.
+int FirstRequiredWithdrawalAge(const Plan& plan);
 // The last year before required withdrawals for this plan: the last age whose IRA withdrawal a
 // person may plan. Ask this, never the constant: the age belongs to the plan's tax law.
 int LastAdjustableAge(const Plan& plan);

@@ -2,8 +2,12 @@
 
 #include "model/ages.h"
 #include "model/amounts.h"
+#include "model/federal_2026.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
+#include "model/tax_law.h"
 #include "model/yearly_tax.h"
+#include "model/yearly_tax_2026.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +15,6 @@
 #include <string_view>
 
 namespace {
-
-// The last year whose IRA withdrawal follows the person's plan; required withdrawals follow.
-constexpr int LastAdjustableAge = LastYearBeforeRequiredWithdrawals;
 
 // The joint divisor of the required withdrawal by the spouse's age today, 55 to 74.
 constexpr std::array<double, 20> JointDivisor = {
@@ -113,8 +114,9 @@ struct Withdrawal {
     float ira = 0;
 };
 
-// Up to 70: other income first, then the Non-IRA savings, then the IRA; a planned withdrawal
-// makes the IRA give first and the Non-IRA savings give the rest or take the surplus.
+// Up to the last year before required withdrawals: other income first, then the Non-IRA savings,
+// then the IRA; a planned withdrawal makes the IRA give first and the Non-IRA savings give the rest
+// or take the surplus.
 Withdrawal EarlyWithdrawals(float planned, float na, float ia, float need) {
     Withdrawal w;
     w.ira = planned > 0 ? planned : 0.0f;
@@ -130,15 +132,28 @@ Withdrawal EarlyWithdrawals(float planned, float na, float ia, float need) {
     return w;
 }
 
-// From 71: the required withdrawal, more from the IRA when the Non-IRA savings are empty, and the
-// required amount beyond the need deposited into the Non-IRA savings.
-Withdrawal RequiredWithdrawals(Plan& plan, float na, float ia, float need) {
+// The 1998 tables' required amount: the balance after this year's interest divided by a divisor
+// one lower each year.
+double RequiredAmount1998(Plan& plan, float ia) {
     const double required = RoundNearest(ia / plan.MinDivisor);
-    plan.RequiredWithdrawal = required;
     plan.MinDivisor -= 1.0;
     if (plan.MinDivisor == 0) {
         plan.MinDivisor = 1.0;
     }
+    return required;
+}
+
+// 2026 law's: the balance at the start of the year, before its interest, divided by the
+// Uniform Lifetime Table's divisor of the taxpayer's age (kept in MinDivisor for the year).
+double RequiredAmount2026(Plan& plan, int a, float startBalance) {
+    plan.MinDivisor = federal2026::UniformLifetimeDivisor(a);
+    return federal2026::RequiredWithdrawal(startBalance, a);
+}
+
+// From the first required year: the required withdrawal, more from the IRA when the Non-IRA
+// savings are empty, and the required amount beyond the need deposited into the Non-IRA savings.
+Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, float ia, float need) {
+    plan.RequiredWithdrawal = required;
     Withdrawal w; // the Non-IRA withdrawal stays at the 0 of the preparation unless set below
     w.ira = ToFloat(std::min(required, double(ia)));
     if (w.ira < need) {
@@ -161,8 +176,9 @@ Withdrawal RequiredWithdrawals(Plan& plan, float na, float ia, float need) {
 }
 
 // The savings step of one year, with the year's withdrawals worked out by
-// withdrawals(a, na, ia, need); false when the Non-IRA balance passes the limit. Each working
-// value is stored as soon as it is known (a stop leaves them so); later steps read the locals.
+// withdrawals(a, na, ia, need, start), start the IRA balance before the year's interest; false when
+// the Non-IRA balance passes the limit. Each working value is stored as soon as it is known (a stop
+// leaves them so); later steps read the locals.
 template <typename Withdrawals>
 [[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
                                                Withdrawals withdrawals) {
@@ -173,8 +189,9 @@ template <typename Withdrawals>
     if (na > BalanceLimit) {
         return false;
     }
-    const float iraInterest = ToFloat(RoundNearest(setup.growth * plan.IRABalance));
-    const float ia = ToFloat(double(plan.IRABalance) + iraInterest);
+    const float start = plan.IRABalance;
+    const float iraInterest = ToFloat(RoundNearest(setup.growth * start));
+    const float ia = ToFloat(double(start) + iraInterest);
     plan.IRAInterest = iraInterest;
     plan.IRABalance = ia;
 
@@ -183,7 +200,7 @@ template <typename Withdrawals>
     plan.OtherIncome = otherIncome;
     plan.BudgetNeed = need;
 
-    const Withdrawal w = withdrawals(a, na, ia, need);
+    const Withdrawal w = withdrawals(a, na, ia, need, start);
     plan.NonIRAWithdraw[a] = w.nonIRA;
     plan.IRAWithdraw[a] = w.ira;
     // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
@@ -192,23 +209,17 @@ template <typename Withdrawals>
     return true;
 }
 
-// What every year of a run shares, worked out once when the run starts.
-struct RunSetup {
-    SavingsSetup savings;
-    YearlyTaxSetup tax;
-};
-
 // The years of the ages from `from` to `to`: the savings step with the given withdrawals, the
-// yearly tax, then yearDone. False when the run stops in one of them.
-template <typename Withdrawals, typename YearDone>
-bool ProjectYears(Plan& plan, int from, int to, const RunSetup& setup, Withdrawals withdrawals,
-                  YearDone& yearDone) {
+// yearly tax of the law (tax(a)), then yearDone. False when the run stops in one of them.
+template <typename Withdrawals, typename Tax, typename YearDone>
+bool ProjectYears(Plan& plan, int from, int to, const SavingsSetup& savings,
+                  Withdrawals withdrawals, Tax tax, YearDone& yearDone) {
     for (int a = from; a <= to; ++a) {
         try {
-            if (!SavingsStep(plan, a, setup.savings, withdrawals)) {
+            if (!SavingsStep(plan, a, savings, withdrawals)) {
                 return false;
             }
-            ComputeYearlyTax(plan, a, setup.tax);
+            tax(a);
         } catch (const AmountOutOfRange&) {
             // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
             // the stopping year keeps the withdrawals of the preparation, even when the year's
@@ -222,24 +233,43 @@ bool ProjectYears(Plan& plan, int from, int to, const RunSetup& setup, Withdrawa
     return true;
 }
 
+// The years that take the planned withdrawals, up to the law's last year before required
+// withdrawals, then those of the required ones. Each law's run is a loop of its own: the 1998
+// tables' years test nothing of the other law.
+template <typename Required, typename Tax, typename YearDone>
+bool ProjectAllYears(Plan& plan, const SavingsSetup& savings, Required required, Tax tax,
+                     YearDone& yearDone) {
+    const auto early = [&plan](int a, float na, float ia, float need, float) {
+        return EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need);
+    };
+    const int first = plan.FirstAge;
+    const int lastEarly = LastAdjustableAge(plan);
+    return ProjectYears(plan, first, std::min(lastEarly, LastAge), savings, early, tax, yearDone) &&
+           ProjectYears(plan, std::max(first, lastEarly + 1), LastAge, savings, required, tax,
+                        yearDone);
+}
+
 template <typename YearDone> RunEnd Run(Plan& plan, YearDone&& yearDone) {
     CheckFirstAge(plan);
     Prepare(plan);
-    const RunSetup setup{{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
-                          12.0 * plan.MonthlyBudget},
-                         PrepareYearlyTax(plan)};
-    // The years that take the planned withdrawals, then those of the required ones.
-    const auto early = [&plan](int a, float na, float ia, float need) {
-        return EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need);
-    };
-    const auto required = [&plan](int, float na, float ia, float need) {
-        return RequiredWithdrawals(plan, na, ia, need);
-    };
-    const int first = plan.FirstAge;
-    const bool completed =
-        ProjectYears(plan, first, std::min(LastAdjustableAge, LastAge), setup, early, yearDone) &&
-        ProjectYears(plan, std::max(first, LastAdjustableAge + 1), LastAge, setup, required,
-                     yearDone);
+    const SavingsSetup savings{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
+                               12.0 * plan.MonthlyBudget};
+    bool completed = false;
+    if (plan.Law == TaxLaw::Federal2026) {
+        const YearlyTax2026Setup setup = PrepareYearlyTax2026(plan);
+        const auto required = [&plan](int a, float na, float ia, float need, float start) {
+            return RequiredWithdrawals(plan, RequiredAmount2026(plan, a, start), na, ia, need);
+        };
+        const auto tax = [&plan, &setup](int a) { ComputeYearlyTax2026(plan, a, setup); };
+        completed = ProjectAllYears(plan, savings, required, tax, yearDone);
+    } else {
+        const YearlyTaxSetup setup = PrepareYearlyTax(plan);
+        const auto required = [&plan](int, float na, float ia, float need, float) {
+            return RequiredWithdrawals(plan, RequiredAmount1998(plan, ia), na, ia, need);
+        };
+        const auto tax = [&plan, &setup](int a) { ComputeYearlyTax(plan, a, setup); };
+        completed = ProjectAllYears(plan, savings, required, tax, yearDone);
+    }
     return completed ? RunEnd::Completed : RunEnd::StoppedAtLimit;
 }
 

@@ -29,5 +29,6 @@ ResultsRow ReadResultsRow(const Plan& plan, int age);
 // The eleven amounts of a row in the order the table shows them, after the age.
 std::array<double, 11> RowAmounts(const ResultsRow& row);
 
-// The standard deduction with exemptions: that of the last year projected.
+// The standard deduction with exemptions: that of the last year projected. Under 2026 law, the
+// deduction alone, the senior deduction included.
 std::int32_t DeductionWithExemptions(const Plan& plan);

@@ -6,6 +6,7 @@
 #include "model/plan.h"
 #include "model/plan_inputs.h"
 #include "model/real48.h"
+#include "model/tax_law.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
 #include "platform/conversions.h"
@@ -113,6 +114,11 @@ constexpr MenuRow<TDataInput> kMenu[] = {
     {MenuAction::Topic,     "mnuTaxablePension",   "&Taxable Pension(s)",  "mnuOtherIncome", "TAXABLE PENSION(s)"},
     {MenuAction::Topic,     "mnuNonTaxableIncome", "&Non-Taxable Income",  "mnuOtherIncome", "NON-TAXABLE Monthly Income"},
     {MenuAction::Topic,     "mnuBudget",           "&Budget",              "",               "MONTHLY BUDGET"},
+    {MenuAction::DropDown,  "mnuTaxLaw",           "&Tax Law"},
+    {MenuAction::Command,   "mnuLaw1998",          "&1998 Tables",         "mnuTaxLaw",      "", &TDataInput::mnuLaw1998Click, "", "TaxLaw"},
+    {MenuAction::Command,   "mnuLaw2026",          "&2026 Federal Law",    "mnuTaxLaw",      "", &TDataInput::mnuLaw2026Click, "", "TaxLaw"},
+    {MenuAction::Separator, "",                    "",                     "mnuTaxLaw"},
+    {MenuAction::Topic,     "mnuAboutTaxLaw",      "&About Tax Law",       "mnuTaxLaw",      "ABOUT TAX LAW"},
     {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
 };
 // clang-format on
@@ -209,6 +215,7 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
                  &editNonTaxable, &RadioBtnMFJ,  &RadioBtnSingle,  &memoDisplay});
 
     BuildMenu<TDataInput>(MainMenu1, *this, memoDisplay, kMenu);
+    ShowTaxLaw();
 }
 
 void TDataInput::FormActivate() {
@@ -241,8 +248,23 @@ void TDataInput::UpdateScreen() {
     editPension.SetText(FormatAmount(plan_.Pension));
     editNonTaxable.SetText(FormatAmount(plan_.NonTaxable));
 
+    ShowTaxLaw();
+
     DeriveAges(plan_);
     ActivateTaxTable(plan_);
+}
+
+void TDataInput::ShowTaxLaw() {
+    MainMenu1.SetChecked(plan_.Law == TaxLaw::Federal2026 ? "mnuLaw2026" : "mnuLaw1998", true);
+}
+
+// The choice is the Plan's; the next "Show Results Table" runs under it.
+void TDataInput::mnuLaw1998Click() {
+    plan_.Law = TaxLaw::Tables1998;
+}
+
+void TDataInput::mnuLaw2026Click() {
+    plan_.Law = TaxLaw::Federal2026;
 }
 
 std::string TDataInput::GrowthRateText() const {

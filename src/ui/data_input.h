@@ -57,6 +57,8 @@ public:
     void RadioBtnSingleClick();
     void btnShowDataClick();
     void btnExitClick();
+    void mnuLaw1998Click();
+    void mnuLaw2026Click();
 
     // In the order of the layout table: the frame before the buttons drawn in it.
     TGroupBox RadioGroup1;
@@ -108,6 +110,8 @@ private:
     // is replaced by the member's text first.
     template <class T> void InputCheck(TEdit& edit, T Plan::*member);
     void SetSpouseVisible(bool visible);
+    // Checks the Tax Law item of the Plan's law.
+    void ShowTaxLaw();
     std::string GrowthRateText() const;
 
     Plan& plan_;

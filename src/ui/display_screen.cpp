@@ -12,6 +12,7 @@
 #include "model/projection.h"
 #include "model/results_row.h"
 #include "model/search/find_minimum.h"
+#include "model/tax_law.h"
 #include "platform/application.h"
 #include "platform/busy_cursor.h"
 #include "platform/conversions.h"
@@ -86,8 +87,15 @@ consteval const ControlRow& Row(std::string_view name) {
     return RowOf(kControls, name);
 }
 
-constexpr const char* NoEarlyYearMessage =
-    "No IRA withdrawal before age 71 can be changed in this table.";
+// Under the 1998 tables the age is 71.
+std::string NoEarlyYearMessage(int firstRequiredAge) {
+    return "No IRA withdrawal before age " + IntToStr(firstRequiredAge) +
+           " can be changed in this table.";
+}
+
+// Where a person reads the total, the table says which law it follows when that is not the
+// 1998 tables.
+constexpr const char* TaxTotal2026Caption = "Total Federal Tax, 2026 law";
 constexpr const char* NothingFoundMessage =
     "Find Minimum changed nothing: the plan's run stops at the program limits.";
 
@@ -108,7 +116,7 @@ std::string ArrowName(const std::string& caption) {
 // Why the four buttons do nothing when the table starts after the last year a person may plan,
 // in the ages of this plan.
 std::string NoAdjustableYearMessage(const Plan& plan) {
-    const std::string firstRequired = IntToStr(LastAdjustableAge(plan) + 1);
+    const std::string firstRequired = IntToStr(FirstRequiredWithdrawalAge(plan));
     std::string text = "No year before age " + firstRequired + " is in this table: ";
     if (plan.FirstAge > plan.Age) {
         // The retirement age sets the start; the current age would allow earlier years.
@@ -203,6 +211,24 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
     UpdateUndoItems();
 }
 
+void TDisplayScreen::ShowTaxLaw() {
+    const ControlRow& designed = Row("lblTaxTotal");
+    lblTaxTotal.SetBounds(designed.Left, designed.Top, designed.Width, designed.Height);
+    if (plan_.Law == TaxLaw::Federal2026) {
+        lblTaxTotal.SetCaption(TaxTotal2026Caption);
+        editTotalFedTax.SetAccessibleName(TaxTotal2026Caption);
+        lblTaxTotal.FitCaptionWidth();
+        // The longer caption keeps the designed right edge, clear of the grid's right side.
+        const int right = designed.Left + designed.Width;
+        lblTaxTotal.SetBounds(right - lblTaxTotal.Width(), designed.Top, lblTaxTotal.Width(),
+                              designed.Height);
+    } else {
+        lblTaxTotal.SetCaption(std::string(designed.Caption));
+        editTotalFedTax.SetAccessibleName(std::string(Row("editTotalFedTax").AccessibleName));
+        lblTaxTotal.FitCaptionWidth();
+    }
+}
+
 int TDisplayScreen::LastAdjustableRow() const {
     if (!HasAdjustableYear(plan_)) {
         return TStringGrid::FixedRows;
@@ -222,6 +248,7 @@ void TDisplayScreen::FormActivate() {
     if (HasAdjustableYear(plan_)) {
         toldNoAdjustableYear_.reset();
     }
+    ShowTaxLaw();
 
     // The moves below need the rows of the new first age.
     grdDisplay.SetRowCount(ResultsRowCount(plan_));
@@ -322,7 +349,7 @@ void TDisplayScreen::btnExitClick() {
 
 bool TDisplayScreen::CanPlanEarlyYears() {
     if (!HasAdjustableYear(plan_)) {
-        App().ShowMessage(NoEarlyYearMessage);
+        App().ShowMessage(NoEarlyYearMessage(FirstRequiredWithdrawalAge(plan_)));
         return false;
     }
     return true;

@@ -16,7 +16,8 @@ struct Screens;
 class TPlanChart;
 
 // The Results Table screen: the year-by-year grid, the four buttons that raise or lower the IRA
-// withdrawal of one year up to age 70, the budget box and the Total Federal Tax with its arrow.
+// withdrawal of one year up to the last before required withdrawals (70 under the 1998 tables),
+// the budget box and the Total Federal Tax with its arrow.
 // Every change reruns the whole projection and rewrites every cell.
 class TDisplayScreen : public TForm {
 public:
@@ -77,8 +78,8 @@ public:
     TMemo memoDisplay;
 
 private:
-    // The row of age 70, or the first data row when FirstAge is above 70 and no year is
-    // adjustable.
+    // The row of the last adjustable age (70 under the 1998 tables), or the first data row when
+    // no year is adjustable.
     int LastAdjustableRow() const;
     // The age of the current row when a person may plan its IRA withdrawal, else -1.
     int AdjustableAge() const;
@@ -88,7 +89,11 @@ private:
     void AskBudget();
     void FindMinimum();
     void LowerPlan(float step);
-    // With FirstAge above 70 no year can be planned: says so and returns false.
+    // The total's caption and spoken name: as designed under the 1998 tables, naming the law
+    // under 2026 law.
+    void ShowTaxLaw();
+    // With FirstAge after the last year before required withdrawals no year can be planned:
+    // says so and returns false.
     bool CanPlanEarlyYears();
     // UpdateDisplayScreen, telling whether the run completed.
     bool ShowRun();

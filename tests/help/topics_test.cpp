@@ -54,6 +54,9 @@ constexpr TopicShape kShapes[] = {
 
 constexpr std::size_t kMenuTopics = std::size(kShapes);
 
+// The topics of later features, after the menu topics in this order.
+constexpr std::string_view kLaterTopics[] = {"ABOUT FIND MINIMUM", "ABOUT TAX LAW"};
+
 std::size_t CharCount(const HelpTopic& topic) {
     std::size_t count = topic.Heading.size();
     for (std::string_view line : topic.Lines) {
@@ -67,13 +70,15 @@ std::size_t LeadingSpaces(std::string_view line) {
     return first == std::string_view::npos ? line.size() : first;
 }
 
-TEST(HelpTopics, AreTheMenuTopicsInMenuOrderThenFindMinimum) {
+TEST(HelpTopics, AreTheMenuTopicsInMenuOrderThenTheLaterOnes) {
     const auto topics = AllTopics();
-    ASSERT_EQ(topics.size(), kMenuTopics + 1);
+    ASSERT_EQ(topics.size(), kMenuTopics + std::size(kLaterTopics));
     for (std::size_t i = 0; i < kMenuTopics; ++i) {
         EXPECT_EQ(topics[i].Heading, kShapes[i].Heading) << "topic " << i;
     }
-    EXPECT_EQ(topics.back().Heading, "ABOUT FIND MINIMUM");
+    for (std::size_t i = 0; i < std::size(kLaterTopics); ++i) {
+        EXPECT_EQ(topics[kMenuTopics + i].Heading, kLaterTopics[i]) << "topic " << i;
+    }
 
     std::set<std::string_view> headings;
     for (const HelpTopic& topic : topics) {
@@ -178,15 +183,29 @@ TEST(HelpTopics, DoubleSpacesStayWhereTheTextHasThem) {
     }
 }
 
-TEST(HelpTopics, FindMinimumTopicIsShortLinedAndNamesBothCommands) {
-    const HelpTopic& topic = FindTopic("ABOUT FIND MINIMUM");
+// The lines of a topic of a later feature, each checked to fit the panel, as one text.
+std::string ShortLinedText(std::string_view heading) {
     std::string all;
-    for (std::string_view line : topic.Lines) {
+    for (std::string_view line : FindTopic(heading).Lines) {
         EXPECT_LE(line.size(), 90u) << line;
         all.append(line).append(" ");
     }
+    return all;
+}
+
+TEST(HelpTopics, FindMinimumTopicIsShortLinedAndNamesBothCommands) {
+    const std::string all = ShortLinedText("ABOUT FIND MINIMUM");
     EXPECT_NE(all.find("Find Minimum"), std::string::npos);
     EXPECT_NE(all.find("Clear Early Withdrawals"), std::string::npos);
+}
+
+TEST(HelpTopics, TaxLawTopicIsShortLinedAndSaysWhatTheLawLeavesOut) {
+    const std::string all = ShortLinedText("ABOUT TAX LAW");
+    for (const char* leftOut : {"State income tax", "Medicare premiums", "Capital-gain rates",
+                                "net investment income tax", "Inflation indexing", "after 2026",
+                                "spouse more than ten years younger"}) {
+        EXPECT_NE(all.find(leftOut), std::string::npos) << leftOut;
+    }
 }
 
 TEST(HelpTopics, FindTopicMatchesTheHeadingExactly) {

@@ -16,7 +16,7 @@ namespace {
 
 // A new member of Plan is either an input that CopyPlanInputs must copy (and this test must
 // check) or a result of runs; either way look at both before changing the size here.
-static_assert(sizeof(Plan) == 3040, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
+static_assert(sizeof(Plan) == 3072, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
 
 TaxTable OddTable(float base) {
     TaxTable t;
@@ -33,6 +33,7 @@ TaxTable OddTable(float base) {
 TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     Plan from;
     from.FilingStatus = "MFJ";
+    from.Law = TaxLaw::Federal2026;
     from.FirstAge = 61;
     from.CurrentYear = 2031;
     from.BirthYr = 1969;
@@ -73,6 +74,7 @@ TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     CopyPlanInputs(from, to);
 
     EXPECT_EQ(to.FilingStatus, "MFJ");
+    EXPECT_EQ(to.Law, TaxLaw::Federal2026);
     EXPECT_EQ(to.FirstAge, 61);
     EXPECT_EQ(to.CurrentYear, 2031);
     EXPECT_EQ(to.BirthYr, 1969);
@@ -290,6 +292,25 @@ TEST(BracketLines, AreTheActiveTablesTopsWithTheRatesBelowThem) {
     plan.ActiveTable.BracketRate[3] = Real48(39.6);
     ASSERT_NE(double(plan.ActiveTable.BracketRate[3]), 39.6);
     EXPECT_EQ(BracketLines(plan)[3].RatePercent, 39.6);
+}
+
+TEST(BracketLines, Under2026LawAreTheLawsSixTops) {
+    Plan plan;
+    StartPlan(plan, "Single", 65, 65);
+    plan.Law = TaxLaw::Federal2026;
+    const auto single = BracketLines(plan);
+    ASSERT_EQ(single.size(), 6u);
+    EXPECT_EQ(single[0].Top, 12400);
+    EXPECT_EQ(single[0].RatePercent, 10);
+    EXPECT_EQ(single[5].Top, 640600);
+    EXPECT_EQ(single[5].RatePercent, 35);
+
+    plan.FilingStatus = "MFJ";
+    const auto joint = BracketLines(plan);
+    ASSERT_EQ(joint.size(), 6u);
+    EXPECT_EQ(joint[1].Top, 100800);
+    EXPECT_EQ(joint[1].RatePercent, 12);
+    EXPECT_EQ(joint[5].Top, 768700);
 }
 
 } // namespace

@@ -76,6 +76,30 @@ TEST(AdjustableAges, FromTheFirstAgeTo70) {
     }
 }
 
+TEST(AdjustableAges, Under2026LawToTheYearBeforeRequiredWithdrawalsStart) {
+    struct Case {
+        int birthYr;
+        int last; // required withdrawals start the year after
+    };
+    const Case cases[] = {{1925, 71}, {1950, 71}, {1951, 72}, {1959, 72}, {1960, 74}};
+    Plan plan;
+    LoadDefaults(plan, 2026);
+    plan.Law = TaxLaw::Federal2026;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.birthYr);
+        plan.BirthYr = static_cast<std::int16_t>(c.birthYr);
+        EXPECT_EQ(LastAdjustableAge(plan), c.last);
+        plan.FirstAge = static_cast<std::int16_t>(c.last);
+        EXPECT_TRUE(HasAdjustableYear(plan));
+        EXPECT_TRUE(IsAdjustableAge(plan, c.last));
+        EXPECT_FALSE(IsAdjustableAge(plan, c.last + 1));
+        plan.FirstAge = static_cast<std::int16_t>(c.last + 1);
+        EXPECT_FALSE(HasAdjustableYear(plan));
+    }
+    plan.Law = TaxLaw::Tables1998;
+    EXPECT_EQ(LastAdjustableAge(plan), 70) << "the same birth years under the 1998 tables";
+}
+
 TEST(PlanSteps, UpStartsFromTheShownWithdrawalAndDownStopsAtZero) {
     struct Case {
         const char* what;

@@ -108,6 +108,7 @@ TEST_F(AccessKeys, EveryKeyOfTheDataInputScreenSelectsOneThing) {
                   {Qt::Key_A, {"mnuAgeData"}},
                   {Qt::Key_O, {"mnuOtherIncome"}},
                   {Qt::Key_B, {"mnuBudget"}},
+                  {Qt::Key_T, {"mnuTaxLaw"}},
                   {Qt::Key_C, {"mnuCloseHelp"}},
               });
 }

@@ -31,6 +31,7 @@ struct Entry {
     const char* DropDown; // nullptr: in the bar itself
     const char* Topic;    // built-in topic heading; nullptr: a drop-down, a file or Close Help
     const char* File = nullptr;
+    bool Command = false; // a command of the screen, tested with its screen
 };
 
 const Entry kTitleMenu[] = {
@@ -63,6 +64,10 @@ const Entry kDataInputMenu[] = {
     {"mnuTaxablePension", "&Taxable Pension(s)", "mnuOtherIncome", "TAXABLE PENSION(s)"},
     {"mnuNonTaxableIncome", "&Non-Taxable Income", "mnuOtherIncome", "NON-TAXABLE Monthly Income"},
     {"mnuBudget", "&Budget", nullptr, "MONTHLY BUDGET"},
+    {"mnuTaxLaw", "&Tax Law", nullptr, nullptr},
+    {"mnuLaw1998", "&1998 Tables", "mnuTaxLaw", nullptr, nullptr, true},
+    {"mnuLaw2026", "&2026 Federal Law", "mnuTaxLaw", nullptr, nullptr, true},
+    {"mnuAboutTaxLaw", "&About Tax Law", "mnuTaxLaw", "ABOUT TAX LAW"},
     {"mnuCloseHelp", "&Close Help", nullptr, nullptr},
 };
 
@@ -109,7 +114,7 @@ protected:
             if (e.DropDown != nullptr) {
                 EXPECT_TRUE(Control<QMenu>(form, e.DropDown).actions().contains(&action));
             }
-            if (action.menu() != nullptr) {
+            if (action.menu() != nullptr || e.Command) {
                 continue;
             }
             const Lines before = ShownLines(Panel(form));

@@ -1,8 +1,8 @@
 #include "model/search/balance_program.h"
 
 #include "model/amounts.h"
+#include "model/law_yearly_tax.h"
 #include "model/plan.h"
-#include "model/yearly_tax.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ class YearModel {
 public:
     YearModel(Runner& runner, const Candidate& zero)
         : runner_(runner), zero_(zero), growth_(double(runner.plan().GrowthRate)),
-          tax_(PrepareYearlyTax(runner.plan())) {}
+          tax_(PrepareLawYearlyTax(runner.plan())) {}
 
     double Sum(int t) const { return View(t).iraStart + View(t).nonIRAStart; }
     // The largest IRA balance at the start of year t (t = Years() for the year after them): the
@@ -57,7 +57,7 @@ public:
         p.IRAWithdraw[age] = static_cast<float>(w);
         p.TotalFedTax = 0;
         try {
-            ComputeYearlyTax(p, age, tax_);
+            ComputeLawYearlyTax(p, age, tax_);
         } catch (const AmountOutOfRange&) {
             return Infinite;
         }
@@ -72,7 +72,7 @@ private:
     Runner& runner_;
     const Candidate& zero_;
     double growth_;
-    YearlyTaxSetup tax_;
+    LawYearlyTaxSetup tax_;
 };
 
 struct Node {

@@ -7,7 +7,8 @@ struct Plan;
 // What a search of the planned early IRA withdrawals did. Totals are those of complete runs;
 // nullopt means that the plan's run stopped at the balance limit (or was not run at all).
 struct PlanSearch {
-    // The ages FirstAge to 70; 0 when FirstAge is above 70, and then nothing ran or changed.
+    // The ages FirstAge to LastAdjustableAge (70 under the 1998 tables); 0 when FirstAge is above
+    // it, and then nothing ran or changed.
     int AdjustableYears = 0;
     std::optional<float> StartTotal; // the plan the search started from
     std::optional<float> ZeroTotal;  // every adjustable year planned at 0 (FindMinimumPlan only)
@@ -22,7 +23,8 @@ struct PlanSearch {
 inline constexpr int FindMinimumMaxRuns = 20001;
 inline constexpr int HintsProcedureMaxRuns = 5001;
 
-// Searches PlannedIRAWithdraw of the ages FirstAge to 70 for the whole-dollar plan with the lowest
+// Searches PlannedIRAWithdraw of the adjustable ages (FirstAge to LastAdjustableAge, the last year
+// before required withdrawals of the plan's law) for the whole-dollar plan with the lowest
 // TotalFedTax. Entries of other ages stay as they are. Afterwards PlannedIRAWithdraw holds the plan
 // found, the per-age schedules are those of its run, and TotalFedTax and PrevTotalFedTax are back
 // at their values from before the call. The result is never above the starting plan, the all-zero
@@ -30,12 +32,13 @@ inline constexpr int HintsProcedureMaxRuns = 5001;
 // refused as a run refuses it (std::invalid_argument), before anything changes.
 PlanSearch FindMinimumPlan(Plan& plan);
 
-// The method of the "HINTS" help topic done by the program: from age 70 back to FirstAge, each year
+// The method of the "HINTS" help topic done by the program: from the last adjustable age back to
+// FirstAge, each year
 // pressed Up while the total falls, else Down while it falls, first with $1000 and then with $100
 // steps, all repeated until a round changes nothing. The presses work exactly as the Up and Down
 // buttons do (Up starts from the withdrawal shown by the last run). Leaves the plan and totals as
 // FindMinimumPlan does; ZeroTotal stays empty.
 PlanSearch HintsProcedurePlan(Plan& plan);
 
-// PlannedIRAWithdraw := 0 for the ages FirstAge to 70; other ages keep their entries.
+// PlannedIRAWithdraw := 0 for the adjustable ages; other ages keep their entries.
 void ClearEarlyWithdrawals(Plan& plan);

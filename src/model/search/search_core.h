@@ -7,6 +7,7 @@
 #include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/search/find_minimum.h"
+#include "model/tax_law.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +17,9 @@
 
 namespace plan_search {
 
-// Room for the adjustable years: the most there can be, from age 60 to age 70.
-constexpr int MaxYears = 70 - AgeSchedule<float>::FirstAge + 1;
+// Room for the adjustable years: the most there can be, from age 60 to the last year before the
+// latest start of required withdrawals of any law.
+constexpr int MaxYears = LatestRequiredWithdrawalStartAge - 1 - AgeSchedule<float>::FirstAge + 1;
 
 // The HINTS method stops pressing after HintsMaxRuns runs (the longest we met took about 4000); a
 // whole search, that method followed both ways included, stops after MaxRuns. Leaving the plan

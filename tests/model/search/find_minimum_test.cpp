@@ -1,4 +1,5 @@
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/real48.h"
 #include "model/search/find_minimum.h"
@@ -74,7 +75,7 @@ std::optional<float> Total(Plan& plan) {
 
 std::string Entries(const Plan& plan) {
     std::string text;
-    for (int a = plan.FirstAge; a <= 70; ++a) {
+    for (int a = plan.FirstAge; a <= LastAdjustableAge(plan); ++a) {
         text += std::to_string(a) + ":" + std::to_string(plan.PlannedIRAWithdraw[a]) + " ";
     }
     return text;
@@ -87,7 +88,7 @@ void ExpectLeftAsFound(Plan& plan, const PlanSearch& result, int maxRuns) {
     ASSERT_TRUE(result.FoundTotal.has_value());
     EXPECT_EQ(plan.TotalFedTax, 4321);
     EXPECT_EQ(plan.PrevTotalFedTax, 8765);
-    for (int a = plan.FirstAge; a <= 70; ++a) {
+    for (int a = plan.FirstAge; a <= LastAdjustableAge(plan); ++a) {
         const float x = plan.PlannedIRAWithdraw[a];
         EXPECT_GE(x, 0) << a;
         EXPECT_EQ(x, std::round(x)) << a;
@@ -282,6 +283,32 @@ TEST(FindMinimum, LeavesThePlansOfOtherAges) {
     const AgeSchedule<float> cleared = run([](Plan& p) { ClearEarlyWithdrawals(p); });
     for (int a = 63; a <= 70; ++a) {
         EXPECT_EQ(cleared[a], 0) << a;
+    }
+}
+
+// Under 2026 law the search runs to the year before required withdrawals start: from 60 to 74
+// for a taxpayer born in 1966, the most adjustable years there can be.
+TEST(FindMinimum, Under2026LawSearchesToTheYearBeforeRequiredWithdrawals) {
+    for (const char* status : {"Single", "MFJ"}) {
+        SCOPED_TRACE(status);
+        Plan plan;
+        MakePlan(plan, PlanCase{"", status, 60, 1500000, 200000, 5000, 0, 5, false});
+        plan.CurrentYear = 2026;
+        plan.BirthYr = plan.BirthYrSp = 1966;
+        DeriveAges(plan);
+        plan.Law = TaxLaw::Federal2026;
+        plan.PlannedIRAWithdraw[75] = 1234; // a required year
+        const PlanSearch result = FindMinimumPlan(plan);
+        ExpectLeftAsFound(plan, result, FindMinimumMaxRuns);
+        EXPECT_EQ(result.AdjustableYears, 15);
+        EXPECT_LT(*result.FoundTotal, *result.ZeroTotal);
+        EXPECT_LE(*result.FoundTotal, *result.StartTotal);
+        EXPECT_EQ(plan.PlannedIRAWithdraw[75], 1234);
+        float lateYears = 0;
+        for (int a = 71; a <= 74; ++a) {
+            lateYears += plan.PlannedIRAWithdraw[a];
+        }
+        EXPECT_GT(lateYears, 0) << "the years 71 to 74 are planned too: " << Entries(plan);
     }
 }
 
