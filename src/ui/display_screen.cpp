@@ -21,6 +21,7 @@
 #include "ui/menu_table.h"
 #include "ui/plan_chart.h"
 #include "ui/results_grid.h"
+#include "ui/results_spoken.h"
 #include "ui/screens.h"
 #include "ui/title_page.h"
 
@@ -98,34 +99,6 @@ std::string NoEarlyYearMessage(int firstRequiredAge) {
 constexpr const char* TaxTotal2026Caption = "Total Federal Tax, 2026 law";
 constexpr const char* NothingFoundMessage =
     "Find Minimum changed nothing: the plan's run stops at the program limits.";
-
-// What a screen reader says of the arrow beside the total (its captions are drawn, not words).
-std::string ArrowName(const std::string& caption) {
-    if (caption == "/\\") {
-        return "Total went up";
-    }
-    if (caption == "\\/") {
-        return "Total went down";
-    }
-    if (caption == "=") {
-        return "Total unchanged";
-    }
-    return "Total not compared yet";
-}
-
-// Why the four buttons do nothing when the table starts after the last year a person may plan,
-// in the ages of this plan.
-std::string NoAdjustableYearMessage(const Plan& plan) {
-    const std::string firstRequired = IntToStr(FirstRequiredWithdrawalAge(plan));
-    std::string text = "No year before age " + firstRequired + " is in this table: ";
-    if (plan.FirstAge > plan.Age) {
-        // The retirement age sets the start; the current age would allow earlier years.
-        return text + "it starts at the retirement age, " + IntToStr(plan.FirstAge) +
-               ". Enter an earlier retirement age on the Data Input screen.";
-    }
-    return text + "the taxpayer is " + IntToStr(plan.Age) +
-           ". Enter a later birth year on the Data Input screen.";
-}
 
 std::string WholeDollars(float total) {
     return IntToStr(RoundNearest(total));
