@@ -11,7 +11,9 @@ build: deps
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display found; start it under a virtual one with: xvfb-run -a make run"; exit 1; fi
-	cd build/default/bin && ./pelladon
+	@# Qt wants a private runtime folder; a shell without a desktop session has none.
+	@if [ -z "$$XDG_RUNTIME_DIR" ]; then mkdir -p -m 700 build/xdg-runtime; fi
+	cd build/default/bin && XDG_RUNTIME_DIR="$${XDG_RUNTIME_DIR:-$(CURDIR)/build/xdg-runtime}" ./pelladon
 
 test: deps
 	cmake --preset default

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "platform/application.h"
+#include "platform/form.h"
 #include "platform/memo.h"
+#include "platform/platform_error.h"
+#include "platform/program_files.h"
 
 void ShowTopic(TMemo& panel, const HelpTopic& topic) {
     panel.Show();
@@ -16,8 +20,17 @@ void ShowTopic(TMemo& panel, const HelpTopic& topic) {
     panel.SetLines(lines);
 }
 
+std::vector<std::filesystem::path> HelpFolders() {
+    return {std::filesystem::path(), ExecutableFolder(),
+            InstalledDataFolder() / "pelladon" / "help"};
+}
+
 void LoadFile(TMemo& panel, const std::string& fileName) {
-    panel.LoadFromFile(fileName);
+    const auto path = panel.Form().App().FindDataFile(fileName);
+    if (!path) {
+        throw PlatformError("File not found: " + fileName);
+    }
+    panel.LoadFromFile(path->string());
 }
 
 void ShowFileTopic(TMemo& panel, const std::string& fileName) {

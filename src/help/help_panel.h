@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "help/topics.h"
 
@@ -14,8 +16,14 @@ class TMemo;
 // control the panel now covers.
 void ShowTopic(TMemo& panel, const HelpTopic& topic);
 
-// Replaces the panel's content by the lines of the named file, read afresh from the current
-// directory. A file that cannot be opened throws the platform's "File not found" error and
+// Where the title page's help files are looked up, in order: the current folder, the
+// executable's folder (where the build puts them) and the installed help folder
+// (share/pelladon/help), so the file topics work however the program was started.
+std::vector<std::filesystem::path> HelpFolders();
+
+// Replaces the panel's content by the lines of the named file, read afresh from the first of
+// the application's data folders that has it. When none has it, or it cannot be read or is too
+// large to show, throws the platform's error naming the file ("File not found: About.txt") and
 // leaves the content as it was.
 void LoadFile(TMemo& panel, const std::string& fileName);
 

@@ -6,6 +6,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QIcon>
+#include <QKeyEvent>
+
+#include "platform/access_keys.h"
+#include "platform/program_files.h"
 
 TApplication::TApplication(std::string title)
     : title_(std::move(title)), dialogs_(std::make_unique<QtDialogs>(title_)) {
@@ -72,6 +77,35 @@ void TApplication::Guard(const std::function<void()>& handler) {
     }
 }
 
+std::optional<std::filesystem::path> TApplication::FindDataFile(const std::string& name) const {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    for (const std::filesystem::path& folder : dataFolders_) {
+        const std::filesystem::path path = folder / name;
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(path, ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+void TApplication::SetDesktopIdentity(const std::string& desktopId) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+    const std::string iconName = desktopId + ".png";
+    for (const std::filesystem::path& file :
+         {InstalledDataFolder() / "icons" / "hicolor" / "128x128" / "apps" / iconName,
+          ExecutableFolder() / iconName}) {
+        const QIcon icon(QString::fromStdString(file.string()));
+        if (!icon.pixmap(32).isNull()) {
+            QApplication::setWindowIcon(icon);
+            return;
+        }
+    }
+}
+
 void TApplication::Activate(TForm& form) {
     auto it = std::find(zOrder_.begin(), zOrder_.end(), &form);
     if (it != zOrder_.end()) {
@@ -85,8 +119,38 @@ void TApplication::Activate(TForm& form) {
     form.FormActivate();
 }
 
+TForm* TApplication::FormOf(QObject* watched) const {
+    if (!watched->isWidgetType()) {
+        return nullptr;
+    }
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    auto it = std::find(forms_.begin(), forms_.end(), window);
+    return it == forms_.end() ? nullptr : *it;
+}
+
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        // Keys meant for a menu or a box that is open go to it.
+        TForm* form = FormOf(watched);
+        if (form != nullptr && QApplication::activePopupWidget() == nullptr &&
+            QApplication::activeModalWidget() == nullptr) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (type == QEvent::ShortcutOverride && ClaimsAccessKey(*form, key)) {
+                // Taken from the shortcut map: the key comes back as a key press.
+                event->accept();
+                return true;
+            }
+            if (type == QEvent::KeyPress && PressAccessKey(*form, key)) {
+                return true;
+            }
+            if (type == QEvent::KeyPress && IsMenuBarKey(key)) {
+                EnterMenuBar(*form);
+                return true;
+            }
+        }
+    }
+    if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
         QWidget* window = static_cast<QWidget*>(watched)->window();
         auto it = std::find(forms_.begin(), forms_.end(), window);
         if (it != forms_.end()) {

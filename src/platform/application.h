@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -75,6 +77,21 @@ public:
     }
     void ShowError(const std::string& text) { dialogs_->ShowError(text); }
 
+    // Folders where the program's data files are looked up by name, first to last; an empty
+    // path is the current folder at the time of the lookup. The current folder only, unless set.
+    void SetDataFolders(std::vector<std::filesystem::path> folders) {
+        dataFolders_ = std::move(folders);
+    }
+    const std::vector<std::filesystem::path>& DataFolders() const { return dataFolders_; }
+    // The file of that name in the first folder that has one (a folder of that name does not
+    // count); std::nullopt when none has it.
+    std::optional<std::filesystem::path> FindDataFile(const std::string& name) const;
+
+    // Names the program to the desktop: the id of its desktop entry, by which docks and task
+    // bars match its windows to the entry's name and icon, and the windows' icon, the installed
+    // <datadir>/icons/hicolor/128x128/apps/<id>.png or else the <id>.png beside the executable.
+    void SetDesktopIdentity(const std::string& desktopId);
+
     // Makes form the layer's active form, bringing it to the front of the stacking order; runs
     // its FormActivate (directly, unguarded) when the active form changes.
     void Activate(TForm& form);
@@ -89,9 +106,12 @@ private:
     void Unregister(TForm& form);
     // A form other than the main one was closed or hidden: activate the frontmost one left.
     void FormHidden(TForm& form);
+    // The registered form a widget lies in (nullptr for other windows: boxes, menus).
+    TForm* FormOf(QObject* watched) const;
 
     std::string title_;
     std::unique_ptr<Dialogs> dialogs_;
+    std::vector<std::filesystem::path> dataFolders_{std::filesystem::path()};
     std::vector<TForm*> forms_;  // creation order
     std::vector<TForm*> zOrder_; // back to front
     TForm* active_ = nullptr;

@@ -22,6 +22,7 @@ public:
     TControl& operator=(const TControl&) = delete;
 
     QWidget* Widget() const { return widget_; }
+    TForm& Form() const { return form_; }
     std::string Name() const;
 
     void SetVisible(bool visible);

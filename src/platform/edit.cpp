@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -18,8 +19,19 @@ public:
 
     std::function<void()> released;
     std::function<void()> doubleClicked;
+    std::function<bool()> openKey;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool open = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                           event->key() == Qt::Key_F2) &&
+                          (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (open && openKey && openKey()) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         QLineEdit::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
@@ -52,6 +64,13 @@ TEdit::TEdit(TForm& form, const std::string& name, const std::string& text, int 
         if (OnDblClick) {
             Guarded(OnDblClick);
         }
+    };
+    widget->openKey = [this] {
+        if (!OnOpenKey) {
+            return false;
+        }
+        Guarded(OnOpenKey);
+        return true;
     };
     // Only a person's edit: textChanged would also fire, stale, after a put-back inside it.
     QObject::connect(widget, &QLineEdit::textEdited, widget, [this] {

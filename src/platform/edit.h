@@ -40,6 +40,8 @@ public:
     std::function<void()> OnChange;
     std::function<void()> OnClick;    // mouse button released over the edit
     std::function<void()> OnDblClick; // mouse double-click
+    // Enter or F2 in the edit: the keyboard's way to what a double-click opens.
+    std::function<void()> OnOpenKey;
 
 private:
     // Qt's own limit: max(MaxLength, current length), so Qt never cuts the text.

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QRect>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include "platform/application.h"
@@ -113,6 +116,22 @@ std::string TForm::Caption() const {
     return windowTitle().toStdString();
 }
 
+void TForm::SetAccessibleDescription(const std::string& description) {
+    setAccessibleDescription(QString::fromStdString(description));
+}
+
+std::string TForm::AccessibleDescription() const {
+    return accessibleDescription().toStdString();
+}
+
+QPoint PlaceInside(const QRect& frame, const QRect& available) {
+    const int left =
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int top =
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    return {left, top};
+}
+
 void TForm::ApplyGeometry() {
     QMargins frame;
     if (QWindow* window = windowHandle()) {
@@ -120,8 +139,14 @@ void TForm::ApplyGeometry() {
     }
     resize(std::max(1, width_ - frame.left() - frame.right()),
            std::max(1, height_ - frame.top() - frame.bottom()));
+    const QRect designed(left_, top_, width_, height_);
+    QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
     // move() places the frame's top-left corner of a top-level window.
-    move(left_, top_);
+    move(screen != nullptr ? PlaceInside(designed, screen->availableGeometry())
+                           : designed.topLeft());
 }
 
 void TForm::SetTabOrder(const std::vector<QWidget*>& widgets) {

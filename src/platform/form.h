@@ -10,8 +10,15 @@
 #include "platform/font_spec.h"
 #include "platform/main_menu.h"
 
+class QPoint;
+class QRect;
 class TApplication;
 class TControl;
+
+// Where a window whose outer rectangle is frame goes to lie inside the screen's available area:
+// where it is when it fits, else moved as little as it takes. A window larger than the area
+// keeps its size and puts its top left corner (title bar and menu bar) inside.
+QPoint PlaceInside(const QRect& frame, const QRect& available);
 
 // A top-level window: a menu bar (MainMenu1) above a client area that holds the controls.
 // Derive a screen from it and override FormCreate / FormActivate.
@@ -63,7 +70,12 @@ public:
     std::string Name() const;
     std::string Caption() const;
 
-    // The designed outer rectangle.
+    // What a screen reader tells of the window besides its caption; a change is announced.
+    void SetAccessibleDescription(const std::string& description);
+    std::string AccessibleDescription() const;
+
+    // The designed outer rectangle; the window is moved into the screen's available area when
+    // it would not lie inside it there.
     int Left() const { return left_; }
     int Top() const { return top_; }
     int Width() const { return width_; }

@@ -30,6 +30,9 @@ QMenu* TMainMenu::AddDropDown(const std::string& name, const std::string& captio
     auto* menu = new QMenu(QString::fromStdString(caption), owner);
     menu->setObjectName(QString::fromStdString(name));
     menu->menuAction()->setObjectName(QString::fromStdString(name));
+    // A drop-down is a window of its own, which takes no font from its parent unless told to:
+    // its items are drawn in the bar's face.
+    menu->setAttribute(Qt::WA_WindowPropagation);
     if (parent.empty()) {
         bar_->addMenu(menu);
     } else {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBlock>
 
 #include "platform/form.h"
 #include "platform/platform_error.h"
@@ -30,10 +30,33 @@ class MemoWidget : public QPlainTextEdit {
 public:
     explicit MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {}
 
+    // The panel counts a paragraph it has not drawn yet as one line, however many lines it
+    // wraps into, so the scroll range grows while a person pages through the text and the thumb
+    // misstates where the shown text lies. Laying every paragraph out at once makes the count
+    // exact (a help text is a few kilobytes); switching centring on and off has the panel
+    // recompute its range from it.
+    void FitScrollRange() {
+        if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || !isVisible()) {
+            return;
+        }
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            layout->blockBoundingRect(block);
+        }
+        const bool centred = centerOnScroll();
+        setCenterOnScroll(!centred);
+        setCenterOnScroll(centred);
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
         QPlainTextEdit::showEvent(event);
         raise();
+        FitScrollRange();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        FitScrollRange();
     }
 };
 
@@ -98,21 +121,29 @@ void TMemo::Display() {
         shown.push_back(ToDisplay(line));
     }
     TextEdit()->setPlainText(shown.join(QChar('\n')));
+    static_cast<MemoWidget*>(TextEdit())->FitScrollRange();
 }
 
 void TMemo::LoadFromFile(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        throw PlatformError("File not found");
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) {
+        throw PlatformError("File not found: " + name);
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        throw PlatformError("File not found");
+        throw PlatformError(name + " cannot be read");
     }
-    std::ostringstream content;
-    content << file.rdbuf();
+    // One byte more than allowed tells a file that is too large without reading all of it.
+    std::string content(MaxFileSize + 1, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
     if (file.bad()) {
-        throw PlatformError("File read error");
+        throw PlatformError(name + " cannot be read");
     }
-    SetLines(SplitLines(content.str()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    if (content.size() > MaxFileSize) {
+        throw PlatformError(name + " is too large to show");
+    }
+    SetLines(SplitLines(content));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +23,15 @@ public:
     void SetLines(const std::vector<std::string>& lines);
     const std::vector<std::string>& Lines() const { return lines_; }
 
+    // The largest file LoadFromFile shows: a help text is a few kilobytes.
+    static constexpr std::size_t MaxFileSize = 1024 * 1024;
+
     // Replaces the content by the lines of the file at path (relative paths are taken from the
-    // current directory). A line ends at CR LF, LF or CR; an empty file gives no lines. A file
-    // that cannot be opened throws PlatformError("File not found") and leaves the content as it
-    // was.
+    // current directory). A line ends at CR LF, LF or CR; an empty file gives no lines. Throws
+    // PlatformError, naming the file and leaving the content as it was, when there is no such
+    // file ("File not found: About.txt"), when it cannot be read ("About.txt cannot be read")
+    // and when it is larger than MaxFileSize ("About.txt is too large to show"); a larger file is
+    // not read beyond that size.
     void LoadFromFile(const std::string& path);
 
     QPlainTextEdit* TextEdit() const;

@@ -14,6 +14,28 @@
 #include "platform/form.h"
 #include "platform/platform_error.h"
 
+namespace {
+
+// A data cell whose accessible name the grid's CellAccessibleName gives, asked only when a
+// screen reader reads the cell, so writing cells costs nothing more.
+class GridItem : public QTableWidgetItem {
+public:
+    GridItem(const QString& text, const TStringGrid& grid) : QTableWidgetItem(text), grid_(grid) {}
+
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole && grid_.CellAccessibleName && row() >= 0) {
+            return QString::fromStdString(
+                grid_.CellAccessibleName(column(), row() + TStringGrid::FixedRows));
+        }
+        return QTableWidgetItem::data(role);
+    }
+
+private:
+    const TStringGrid& grid_;
+};
+
+} // namespace
+
 // Qt has no signal that matches the grid's click event, so the table reports the person's
 // clicks and key moves to the grid itself.
 class TStringGrid::GridTable : public QTableWidget {
@@ -268,7 +290,7 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
     // Items are made once per cell; a rewrite of an unchanged text costs no repaint either.
     QTableWidgetItem* item = table_->item(row - FixedRows, col);
     if (item == nullptr) {
-        item = new QTableWidgetItem(value);
+        item = new GridItem(value, *this);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         table_->setItem(row - FixedRows, col, item);
     } else if (item->text() != value) {

@@ -76,6 +76,9 @@ public:
     void CopyToClipboard(const std::vector<int>& cols, int firstRow, int lastRow) const;
 
     std::function<void()> OnClick;
+    // The name a screen reader gives the data cell at (col, row), asked when it reads the cell
+    // (its text alone when not set or empty).
+    std::function<std::string(int col, int row)> CellAccessibleName;
     // A person's copy keys (Ctrl+C) on the grid, guarded; without a handler the keys do nothing.
     std::function<void()> OnCopy;
 

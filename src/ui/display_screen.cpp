@@ -21,6 +21,7 @@
 #include "ui/menu_table.h"
 #include "ui/plan_chart.h"
 #include "ui/results_grid.h"
+#include "ui/results_spoken.h"
 #include "ui/screens.h"
 #include "ui/title_page.h"
 
@@ -51,7 +52,7 @@ constexpr ControlRow kControls[] = {
     {"btnDown100",        "Down",                         296, 296,  57,  25, Bold(16), "Lower the IRA withdrawal by $100"},
     {"btnInputData",      "Input New Data",               440, 296, 121,  33, Bold(16)},
     {"btnExit",           "&Exit",                        568, 296,  49,  33, Bold(16)},
-    {"memoDisplay",       "",                               1,  36, 625, 295, Bold(16)},
+    {"memoDisplay",       "",                               1,  36, 625, 295, Bold(16), "Help"},
 };
 
 constexpr MenuRow<TDisplayScreen> kMenu[] = {
@@ -71,6 +72,7 @@ constexpr MenuRow<TDisplayScreen> kMenu[] = {
     {MenuAction::DropDown,  "mnuPlan",             "&Plan"},
     {MenuAction::Command,   "mnuFindMinimum",      "&Find Minimum",                        "mnuPlan",        "", &TDisplayScreen::mnuFindMinimumClick},
     {MenuAction::Command,   "mnuClearEarly",       "&Clear Early Withdrawals",             "mnuPlan",        "", &TDisplayScreen::mnuClearEarlyClick},
+    {MenuAction::Command,   "mnuChangeBudget",     "Change Monthly &Budget...",            "mnuPlan",        "", &TDisplayScreen::mnuChangeBudgetClick},
     {MenuAction::Separator, "",                    "",                                     "mnuPlan"},
     {MenuAction::Command,   "mnuUndo",             "&Undo",                                "mnuPlan",        "", &TDisplayScreen::mnuUndoClick, "Ctrl+Z"},
     {MenuAction::Command,   "mnuRedo",             "&Redo",                                "mnuPlan",        "", &TDisplayScreen::mnuRedoClick, "Ctrl+Y; Ctrl+Shift+Z"},
@@ -160,6 +162,14 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
         edit->SetTabStop(false);
     }
     editMonthlyBudget.OnDblClick = [this] { editMonthlyBudgetDblClick(); };
+    // The keyboard's way into the budget box, beside the Plan menu's item.
+    editMonthlyBudget.OnOpenKey = [this] { editMonthlyBudgetDblClick(); };
+
+    // A cell is read with its age and column, not as a bare number.
+    grdDisplay.CellAccessibleName = [this](int col, int row) {
+        return ResultsCellName(grdDisplay, col, row);
+    };
+    lbltotalUpDown.SetAccessibleName(ArrowName(""));
 
     // The substitute face runs a little wider than the designed one; a caption that would be
     // cut gets the width it needs, from its designed left edge.
@@ -208,6 +218,9 @@ void TDisplayScreen::FormActivate() {
     SetUpResultsGrid(grdDisplay);
 
     ActivateResults(plan_);
+    if (HasAdjustableYear(plan_)) {
+        toldNoAdjustableYear_.reset();
+    }
     ShowTaxLaw();
 
     // The moves below need the rows of the new first age.
@@ -240,6 +253,7 @@ void TDisplayScreen::grdDisplayClick() {
 void TDisplayScreen::RaisePlan(float step) {
     const int age = AdjustableAge();
     if (age < 0) {
+        ExplainNoAdjustableYear();
         return;
     }
     RaisePlannedWithdrawal(plan_, age, step);
@@ -249,10 +263,20 @@ void TDisplayScreen::RaisePlan(float step) {
 void TDisplayScreen::LowerPlan(float step) {
     const int age = AdjustableAge();
     if (age < 0) {
+        ExplainNoAdjustableYear();
         return;
     }
     LowerPlannedWithdrawal(plan_, age, step);
     UpdateDisplayScreen();
+}
+
+void TDisplayScreen::ExplainNoAdjustableYear() {
+    // Once for each first age that leaves no year to plan; a press after that stays silent.
+    if (HasAdjustableYear(plan_) || toldNoAdjustableYear_ == plan_.FirstAge) {
+        return;
+    }
+    toldNoAdjustableYear_ = plan_.FirstAge;
+    App().ShowMessage(NoAdjustableYearMessage(plan_));
 }
 
 void TDisplayScreen::btn1000UpClick() {
@@ -273,6 +297,10 @@ void TDisplayScreen::btnDown100Click() {
 
 void TDisplayScreen::editMonthlyBudgetDblClick() {
     ChangePlan([this] { AskBudget(); });
+}
+
+void TDisplayScreen::mnuChangeBudgetClick() {
+    editMonthlyBudgetDblClick();
 }
 
 void TDisplayScreen::AskBudget() {
@@ -411,7 +439,12 @@ bool TDisplayScreen::ShowRun() {
     editTotalFedTax.SetText(FormatAmount(plan_.TotalFedTax));
     if (const auto caption = ArrowCaption(plan_.PrevTotalFedTax, plan_.TotalFedTax)) {
         lbltotalUpDown.SetCaption(*caption);
+        lbltotalUpDown.SetAccessibleName(ArrowName(*caption));
     }
+    // The total's box is no tab stop: the window's description carries it to a screen reader,
+    // which announces the change.
+    SetAccessibleDescription("Total Federal Tax " + editTotalFedTax.Text() + ". " +
+                             lbltotalUpDown.AccessibleName() + ".");
     return true;
 }
 

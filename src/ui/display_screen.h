@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "model/plan_history.h"
 #include "platform/button.h"
@@ -37,6 +38,8 @@ public:
     // The Plan menu: the program's own search for the lowest total and clearing the early plans.
     void mnuFindMinimumClick();
     void mnuClearEarlyClick();
+    // The budget box from the keyboard, as a double-click on the Monthly Budget box opens it.
+    void mnuChangeBudgetClick();
     // The chart of the plan beside the table, and copying the table for a spreadsheet.
     void mnuShowChartClick();
     void mnuCopyTableClick();
@@ -80,6 +83,8 @@ private:
     int LastAdjustableRow() const;
     // The age of the current row when a person may plan its IRA withdrawal, else -1.
     int AdjustableAge() const;
+    // With no year to plan, says why the first time a button is pressed for this first age.
+    void ExplainNoAdjustableYear();
     void RaisePlan(float step);
     void AskBudget();
     void FindMinimum();
@@ -102,6 +107,8 @@ private:
     Plan& plan_;
     const Screens& screens_;
     bool activatedBefore_ = false;
+    // The first age for which the buttons last said that no year can be planned.
+    std::optional<int> toldNoAdjustableYear_;
     TPlanChart* chart_ = nullptr;
     PlanHistory history_;
     bool changing_ = false;

@@ -17,27 +17,32 @@ struct ColumnLayout {
     const char* Top;    // row 0
     const char* Bottom; // row 1
     int Width;          // 0: the grid's default
+    // The heading as a screen reader says it: a group's heading (Social Security, Savings, IRA)
+    // stands over several columns, and abbreviations are written out.
+    const char* Spoken;
 };
 
+// clang-format off
 constexpr std::array<ColumnLayout, ResultsColumnCount> Columns = {{
-    {"Age", "", 23},
-    {"Taxable", "Pension", 50},
-    {"", "", 1},
-    {"  Social", "Benefits", 50},
-    {"Security", "Taxable", 50},
-    {"", "", 1},
-    {"", "Interest", 46},
-    {"  Savings", "Withdraw", 56},
-    {"", "Balance", 56},
-    {"", "", 1},
-    {"", "Interest", 48},
-    {"   IRA", "Withdraw", 56},
-    {"", "Balance", 56},
-    {"", "", 1},
-    {"Taxable", "Income", 50},
-    {"PW of", "FedTax", 45},
-    {"", "", 0},
+    {"Age",       "",         23, "Age"},
+    {"Taxable",   "Pension",  50, "Taxable Pension"},
+    {"",          "",          1, ""},
+    {"  Social",  "Benefits", 50, "Social Security Benefits"},
+    {"Security",  "Taxable",  50, "Social Security Taxable"},
+    {"",          "",          1, ""},
+    {"",          "Interest", 46, "Savings Interest"},
+    {"  Savings", "Withdraw", 56, "Savings Withdraw"},
+    {"",          "Balance",  56, "Savings Balance"},
+    {"",          "",          1, ""},
+    {"",          "Interest", 48, "IRA Interest"},
+    {"   IRA",    "Withdraw", 56, "IRA Withdraw"},
+    {"",          "Balance",  56, "IRA Balance"},
+    {"",          "",          1, ""},
+    {"Taxable",   "Income",   50, "Taxable Income"},
+    {"PW of",     "FedTax",   45, "Present Worth of Federal Tax"},
+    {"",          "",          0, ""},
 }};
+// clang-format on
 
 } // namespace
 
@@ -78,4 +83,17 @@ void ClearResultsRow(TStringGrid& grid, int row) {
     for (int col : FilledColumns) {
         grid.SetCell(col, row, std::string());
     }
+}
+
+std::string ResultsCellName(const TStringGrid& grid, int col, int row) {
+    const std::string spoken = Columns[static_cast<std::size_t>(col)].Spoken;
+    const std::string age = grid.Cell(0, row);
+    const std::string text = grid.Cell(col, row);
+    if (spoken.empty() || age.empty() || text.empty()) {
+        return text;
+    }
+    if (col == 0) {
+        return "Age " + age;
+    }
+    return "Age " + age + ", " + spoken + ", " + text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 struct Plan;
 class TStringGrid;
@@ -28,3 +29,7 @@ void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age);
 
 // Empties every cell of a data row.
 void ClearResultsRow(TStringGrid& grid, int row);
+
+// What a screen reader says for a data cell: its age, its column and its text ("Age 68, IRA
+// Withdraw, 42000"); the age cell says "Age 68"; a blank cell or a divider only its text.
+std::string ResultsCellName(const TStringGrid& grid, int col, int row);

@@ -13,6 +13,7 @@ struct Screens {
     TDisplayScreen* DisplayScreen = nullptr;
 };
 
-// Creates the title page first (the main window; its FormCreate fills the Plan), then the Data
-// Input and Results Table screens, hidden. screens must outlive the application's event loop.
+// Makes the application look the title page's help files up in HelpFolders(), then creates the
+// title page first (the main window; its FormCreate fills the Plan), then the Data Input and
+// Results Table screens, hidden. screens must outlive the application's event loop.
 void CreateScreens(TApplication& app, Plan& plan, Screens& screens);

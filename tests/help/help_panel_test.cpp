@@ -122,7 +122,7 @@ TEST_F(HelpPanel, MissingFileOnAnEmptyPanelShowsItEmptyAndReportsTheError) {
     EXPECT_TRUE(Panel().Lines().empty());
     ASSERT_EQ(dialogs_->Shown().size(), 1u);
     EXPECT_EQ(dialogs_->Shown()[0].Kind, DialogKind::Error);
-    EXPECT_EQ(dialogs_->Shown()[0].Text, "File not found.");
+    EXPECT_EQ(dialogs_->Shown()[0].Text, "File not found: About.txt.");
 
     // The panel works as before afterwards.
     const HelpTopic& usingHelp = FindTopic("USING HELP");
@@ -141,6 +141,48 @@ TEST_F(HelpPanel, MissingFileKeepsTheTopicThatIsShown) {
 
     EXPECT_THROW(LoadFile(Panel(), "Contact.txt"), PlatformError);
     EXPECT_EQ(Panel().Lines(), TopicLines(purpose));
+}
+
+// The current folder first, then the folders after it: the first that has the file shows it.
+TEST_F(HelpPanel, FileIsTakenFromTheFirstDataFolderThatHasIt) {
+    QTemporaryDir besideProgram;
+    QTemporaryDir installed;
+    const auto write = [](const QTemporaryDir& folder, const std::string& text) {
+        QFile file(folder.filePath("About.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    };
+    write(besideProgram, "beside the program\n");
+    write(installed, "installed\n");
+    // A folder of the file's name is no file.
+    ASSERT_TRUE(QDir(besideProgram.path()).mkdir("Disclaim.txt"));
+    app_.SetDataFolders({std::filesystem::path(), besideProgram.path().toStdString(),
+                         installed.path().toStdString()});
+
+    WriteFile("About.txt", "current folder\n");
+    LoadFile(Panel(), "About.txt");
+    EXPECT_EQ(Panel().Lines(), Lines{"current folder"});
+    QFile::remove("About.txt");
+    LoadFile(Panel(), "About.txt");
+    EXPECT_EQ(Panel().Lines(), Lines{"beside the program"});
+    QFile::remove(besideProgram.filePath("About.txt"));
+    LoadFile(Panel(), "About.txt");
+    EXPECT_EQ(Panel().Lines(), Lines{"installed"});
+    QFile::remove(installed.filePath("About.txt"));
+    Choose([&] { ShowFileTopic(Panel(), "About.txt"); });
+    Choose([&] { ShowFileTopic(Panel(), "Disclaim.txt"); });
+    ASSERT_EQ(dialogs_->Shown().size(), 2u);
+    EXPECT_EQ(dialogs_->Shown()[0].Text, "File not found: About.txt.");
+    EXPECT_EQ(dialogs_->Shown()[1].Text, "File not found: Disclaim.txt.");
+    EXPECT_EQ(Panel().Lines(), Lines{"installed"});
+}
+
+TEST_F(HelpPanel, HelpFoldersAreTheCurrentOneBesideTheProgramAndTheInstalledOne) {
+    const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+    const std::vector<std::filesystem::path> expected{
+        std::filesystem::path(), program,
+        (program / ".." / "share" / "pelladon" / "help").lexically_normal()};
+    EXPECT_EQ(HelpFolders(), expected);
 }
 
 TEST_F(HelpPanel, FileLinesAreTheSameWhateverTheLineEnds) {
@@ -210,7 +252,7 @@ TEST_F(HelpPanel, FileTopicTakesTheFocusAndBuiltInTopicLeavesIt) {
 }
 
 // The six help files the build copies next to the programs: each is there under its exact
-// name, loads, and keeps to plain ASCII lines that fit the panel.
+// name, loads, and keeps to plain ASCII with one line per paragraph, which the panel wraps.
 TEST_F(HelpPanel, ShippedHelpFilesLoadFromTheProgramFolder) {
     ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath()));
     for (const char* name : {"Install.txt", "Describe.txt", "About.txt", "Contact.txt",
@@ -218,11 +260,20 @@ TEST_F(HelpPanel, ShippedHelpFilesLoadFromTheProgramFolder) {
         SCOPED_TRACE(name);
         ASSERT_NO_THROW(ShowFileTopic(Panel(), name));
         ASSERT_GE(Panel().Lines().size(), 3u);
-        for (const std::string& line : Panel().Lines()) {
+        const std::vector<std::string>& lines = Panel().Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
             EXPECT_FALSE(line.empty()) << "paragraphs are separated by a line of one space";
-            EXPECT_LE(line.size(), 90u) << line;
             for (char c : line) {
                 EXPECT_TRUE(c >= 0x20 && c < 0x7f) << line;
+            }
+            // A paragraph broken over lines leaves a line of prose that stops mid-sentence;
+            // headings and the indented commands stand alone.
+            const bool heading = QString::fromStdString(line).toUpper().toStdString() == line;
+            const bool command = line.starts_with("   ");
+            if (i + 1 < lines.size() && lines[i + 1] != " " && !heading && !command) {
+                EXPECT_NE(std::string(".:;)").find(line.back()), std::string::npos)
+                    << "a paragraph goes on after: " << line;
             }
         }
     }

@@ -41,6 +41,7 @@ expect_file("${entry}" "the desktop entry")
 file(STRINGS "${entry}" path_line REGEX "^Path=")
 file(STRINGS "${entry}" icon_line REGEX "^Icon=")
 file(STRINGS "${entry}" exec_line REGEX "^Exec=")
+file(STRINGS "${entry}" class_line REGEX "^StartupWMClass=")
 if(NOT path_line MATCHES "^Path=(.+)$")
   fail("the desktop entry has no Path=")
 endif()
@@ -54,9 +55,14 @@ endif()
 if(NOT exec_line STREQUAL "Exec=pelladon")
   fail("the desktop entry starts '${exec_line}', not pelladon")
 endif()
+# The class of the program's windows (WM_CLASS "pelladon", "pelladon"), so a dock groups them
+# under the entry.
+if(NOT class_line STREQUAL "StartupWMClass=pelladon")
+  fail("the desktop entry names the window class '${class_line}', not pelladon")
+endif()
 
-# The program opens its help files by bare name in the folder it starts in, so each must lie
-# in Path= under its exact name, as shipped.
+# The installed program finds its help files in Path= (where it starts) and in the installed
+# help folder, the same folder: each must lie there under its exact name, as shipped.
 foreach(name IN LISTS help_files)
   expect_file("${help_dir}/${name}" "the help file ${name}")
   execute_process(
@@ -68,6 +74,8 @@ foreach(name IN LISTS help_files)
 endforeach()
 
 expect_file("${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg" "the icon")
+# The window icon the program loads itself (the platform draws PNG without a plugin).
+expect_file("${PREFIX}/${DATADIR}/icons/hicolor/128x128/apps/${APP_ID}.png" "the window icon")
 
 set(metainfo "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
 expect_file("${metainfo}" "the metainfo")

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -62,6 +63,79 @@ TEST_F(ApplicationFixture, ShowPlacesTheOuterRectangleAsGiven) {
     TLabel label(title, "lblProgramTitle", "PELLADON", 112, 16);
     EXPECT_EQ(label.Widget()->pos(), QPoint(112, 16));
     EXPECT_GE(label.Widget()->mapTo(&title, QPoint(0, 0)).y(), 16 + title.menuBar()->height());
+}
+
+TEST(PlaceInside, KeepsAWindowThatFitsAndMovesOneThatDoesNotNeverResizing) {
+    const QRect screen(0, 0, 1024, 768);
+    const struct {
+        QRect Frame;
+        QPoint Expected;
+    } cases[] = {
+        {{1, 54, 634, 380}, {1, 54}},       // fits: as designed
+        {{0, 0, 1024, 768}, {0, 0}},        // exactly the area
+        {{600, 500, 634, 380}, {390, 388}}, // past the right and bottom edges
+        {{-20, -5, 634, 380}, {0, 0}},      // before the left and top edges
+        {{1, 54, 1268, 760}, {0, 8}},       // wider than the area: left edge in, top kept in
+        {{1, 54, 1268, 900}, {0, 0}},       // larger both ways: the top left corner in
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceInside(c.Frame, screen), c.Expected)
+            << c.Frame.x() << "," << c.Frame.y() << " " << c.Frame.width() << "x"
+            << c.Frame.height();
+    }
+    // An area that does not start at 0, 0 (a panel on the left or top, a second screen).
+    EXPECT_EQ(PlaceInside({1, 54, 634, 380}, {1024, 30, 800, 600}), QPoint(1024, 54));
+    EXPECT_EQ(PlaceInside({1, 54, 634, 380}, {48, 32, 976, 400}), QPoint(48, 52));
+}
+
+TEST_F(ApplicationFixture, AFormThatWouldRunOffTheScreenIsMovedInside) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    TestForm& low = app.CreateForm<TestForm>("Low", available.right() - 300,
+                                             available.bottom() - 100, 634, 380);
+    low.Show();
+    EXPECT_EQ(low.frameGeometry().size(), QSize(634, 380));
+    EXPECT_TRUE(available.contains(low.frameGeometry())) << "the whole window can be seen";
+}
+
+// Alt + a letter goes to a visible, enabled button of the form before a menu-bar entry with the
+// same letter; two buttons with one letter take the focus in turn and neither is pressed.
+TEST_F(ApplicationFixture, AccessKeyGoesToAVisibleEnabledButtonBeforeTheMenuBar) {
+    int menu = 0;
+    title.MainMenu1.AddCommand("mnuUndo", "&Undo", [&] { ++menu; });
+    TButton up(title, "btnUp", "&Up", 10, 10, 60, 25);
+    TButton under(title, "btnUnder", "&Under", 80, 10, 60, 25);
+    TButton other(title, "btnOther", "&Other", 150, 10, 60, 25);
+    std::vector<std::string> pressed;
+    for (TButton* button : {&up, &under, &other}) {
+        button->OnClick = [&pressed, button] { pressed.push_back(button->Name()); };
+    }
+    title.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&title));
+    const auto altKey = [this](Qt::Key key) {
+        QTest::keyClick(title.focusWidget() != nullptr ? title.focusWidget() : &title, key,
+                        Qt::AltModifier);
+        QTest::qWait(150);
+    };
+
+    other.SetFocus();
+    altKey(Qt::Key_U);
+    EXPECT_TRUE(up.HasFocus());
+    altKey(Qt::Key_U);
+    EXPECT_TRUE(under.HasFocus());
+    altKey(Qt::Key_U);
+    EXPECT_TRUE(up.HasFocus()) << "round again";
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(menu, 0);
+
+    // A hidden or disabled button does not count.
+    under.Hide();
+    altKey(Qt::Key_U);
+    EXPECT_EQ(pressed, std::vector<std::string>{"btnUp"});
+    up.Widget()->setEnabled(false);
+    altKey(Qt::Key_U);
+    EXPECT_EQ(menu, 1) << "with no button left, the menu bar has the key";
+    altKey(Qt::Key_O);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"btnUp", "btnOther"}));
 }
 
 TEST_F(ApplicationFixture, ClosingAnotherFormActivatesTheFrontmostLeft) {

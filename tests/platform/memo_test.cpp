@@ -1,5 +1,6 @@
 #include "platform/memo.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/button.h"
 #include "platform/platform_error.h"
@@ -136,10 +138,55 @@ TEST_F(MemoFixture, MissingFileThrowsAndKeepsTheContent) {
             memo.LoadFromFile(name);
             ADD_FAILURE() << "no error for '" << name << "'";
         } catch (const PlatformError& e) {
-            EXPECT_STREQ(e.what(), "File not found") << name;
+            EXPECT_EQ(e.what(),
+                      "File not found: " + std::filesystem::path(name).filename().string());
         }
         EXPECT_EQ(memo.Lines(), (Lines{"PROGRAM PURPOSE", "text"})) << name;
     }
+}
+
+// A help text is a few kilobytes: up to 1 MiB is shown, a larger file is refused with its own
+// error before it is read whole, and the panel keeps what it showed.
+TEST_F(MemoFixture, FileLargerThanOneMebibyteIsRefused) {
+    ASSERT_EQ(TMemo::MaxFileSize, 1024u * 1024u);
+    const std::string line(1023, 'x');
+    std::string content;
+    while (content.size() < TMemo::MaxFileSize) {
+        content += line + "\n";
+    }
+    ASSERT_EQ(content.size(), TMemo::MaxFileSize);
+    Write("About.txt", content);
+    memo.LoadFromFile("About.txt");
+    EXPECT_EQ(memo.Lines().size(), 1024u);
+
+    memo.SetLines({"PROGRAM PURPOSE"});
+    for (const std::size_t size : {TMemo::MaxFileSize + 1, 50 * TMemo::MaxFileSize}) {
+        std::filesystem::resize_file("About.txt", size);
+        try {
+            memo.LoadFromFile("About.txt");
+            ADD_FAILURE() << "no error for " << size << " bytes";
+        } catch (const PlatformError& e) {
+            EXPECT_STREQ(e.what(), "About.txt is too large to show");
+        }
+        EXPECT_EQ(memo.Lines(), Lines{"PROGRAM PURPOSE"});
+    }
+}
+
+TEST_F(MemoFixture, FileThatCannotBeReadSaysSo) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads a file whatever its mode";
+    }
+    Write("Contact.txt", "CONTACT\n");
+    std::filesystem::permissions("Contact.txt", std::filesystem::perms::none);
+    memo.SetLines({"PROGRAM PURPOSE"});
+    try {
+        memo.LoadFromFile("Contact.txt");
+        ADD_FAILURE() << "no error";
+    } catch (const PlatformError& e) {
+        EXPECT_STREQ(e.what(), "Contact.txt cannot be read");
+    }
+    EXPECT_EQ(memo.Lines(), Lines{"PROGRAM PURPOSE"});
+    std::filesystem::permissions("Contact.txt", std::filesystem::perms::owner_all);
 }
 
 TEST_F(MemoFixture, FileIsReadAfreshEachTime) {

@@ -73,6 +73,7 @@ TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsCommands) {
     EXPECT_EQ(items, (std::vector<std::pair<std::string, std::string>>{
                          {"mnuFindMinimum", "&Find Minimum"},
                          {"mnuClearEarly", "&Clear Early Withdrawals"},
+                         {"mnuChangeBudget", "Change Monthly &Budget..."},
                          {"separator", ""},
                          {"mnuUndo", "&Undo"},
                          {"mnuRedo", "&Redo"},

@@ -190,9 +190,16 @@ TEST_F(RandomUse, EveryActionLeavesWhatAFreshRunWrites) {
             FAIL() << "stopped at " << where << " (seed " << Seed() << ")";
         }
     }
+    // A button pressed while the table has no year to plan says why; nothing else is told.
     EXPECT_TRUE(std::none_of(dialogs.Shown().begin(), dialogs.Shown().end(),
-                             [](const ShownDialog& d) { return d.Kind != DialogKind::Input; }))
-        << "no message and no error box";
+                             [](const ShownDialog& d) {
+                                 return d.Kind != DialogKind::Input &&
+                                        !(d.Kind == DialogKind::Message &&
+                                          d.Text.starts_with("No year before age 71 is in "
+                                                             "this table: it starts at the "
+                                                             "retirement age, "));
+                             }))
+        << "no other message and no error box";
 }
 
 } // namespace

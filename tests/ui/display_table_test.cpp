@@ -213,6 +213,15 @@ TEST_F(ScreenTest, EveryFirstAgeIsShownWithoutAnAdjustableYearPastSeventy) {
             for (int age = 60; age <= 110; ++age) {
                 ASSERT_EQ(plan.PlannedIRAWithdraw[age], 0) << age;
             }
+            // The first press said why, in the ages of the plan; the other three stayed silent.
+            ASSERT_EQ(dialogs.Shown().size(), 1u);
+            EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Message);
+            EXPECT_TRUE(
+                dialogs.Shown()[0].Text.starts_with("No year before age 71 is in this table"))
+                << dialogs.Shown()[0].Text;
+            EXPECT_NE(dialogs.Shown()[0].Text.find(std::to_string(c.FirstAge)), std::string::npos)
+                << dialogs.Shown()[0].Text;
+            dialogs.ClearShown();
         }
         EXPECT_TRUE(dialogs.Shown().empty()) << "no error reached the person";
     }

@@ -7,7 +7,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <span>
+
+#include <QFile>
+
+#include "help/help_panel.h"
+#include "platform/memo.h"
 
 #include "ui/data_input.h"
 #include "ui/display_screen.h"
@@ -131,6 +137,9 @@ protected:
         EXPECT_TRUE(dialogs.Shown().empty());
     }
 
+    // The help files only in the current folder, so a test can leave one out.
+    void SetUp() override { app.SetDataFolders({std::filesystem::path()}); }
+
     TemporaryCurrentDirectory dir;
 };
 
@@ -154,6 +163,22 @@ TEST_F(HelpMenus, EveryTitlePageCommandShowsItsTopicOrFile) {
     EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), FileLines("About.txt"));
 }
 
+// The drop-downs are drawn in the menu bar's face, the screens' bold serif.
+TEST_F(HelpMenus, DropDownsUseTheFaceOfTheMenuBar) {
+    for (const TForm* form : {static_cast<const TForm*>(screens.TitlePage),
+                              static_cast<const TForm*>(screens.DataInput),
+                              static_cast<const TForm*>(screens.DisplayScreen)}) {
+        const QFont bar = form->menuBar()->font();
+        EXPECT_TRUE(bar.bold()) << form->Name();
+        for (const QMenu* menu : form->findChildren<QMenu*>()) {
+            SCOPED_TRACE(menu->objectName().toStdString());
+            EXPECT_EQ(menu->font().family(), bar.family());
+            EXPECT_EQ(menu->font().bold(), bar.bold());
+            EXPECT_EQ(menu->font().pixelSize(), bar.pixelSize());
+        }
+    }
+}
+
 TEST_F(HelpMenus, EveryDataInputCommandShowsItsTopic) {
     screens.TitlePage->Show();
     Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
@@ -169,7 +194,7 @@ TEST_F(HelpMenus, MissingFileReportsFileNotFoundAndKeepsWhatThePanelShowed) {
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Error);
     EXPECT_EQ(dialogs.Shown()[0].Caption, app.Title());
-    EXPECT_EQ(dialogs.Shown()[0].Text, "File not found.");
+    EXPECT_EQ(dialogs.Shown()[0].Text, "File not found: About.txt.");
 
     Choose(*screens.TitlePage, "mnuUsingHelp");
     EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), TopicLines("USING HELP"));
@@ -178,10 +203,28 @@ TEST_F(HelpMenus, MissingFileReportsFileNotFoundAndKeepsWhatThePanelShowed) {
     Choose(*screens.TitlePage, "mnuPurpose");
     Choose(*screens.TitlePage, "mnuContact");
     ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].Text, "File not found.");
+    EXPECT_EQ(dialogs.Shown()[0].Text, "File not found: Contact.txt.");
     EXPECT_TRUE(Panel(*screens.TitlePage).isVisible());
     EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), TopicLines("PROGRAM PURPOSE"));
     EXPECT_TRUE(screens.TitlePage->IsActive()) << "the program goes on";
+}
+
+// Started from another folder, the program still finds the help files it was built with.
+TEST_F(HelpMenus, FileTopicsWorkFromAnyFolder) {
+    app.SetDataFolders(HelpFolders()); // as the program has them
+    screens.TitlePage->Show();
+    for (const Entry& e : kTitleMenu) {
+        if (e.File == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(e.File);
+        QFile shipped(QString::fromStdString(PELLADON_HELP_SOURCE_DIR "/" + std::string(e.File)));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        Choose(*screens.TitlePage, e.Name);
+        EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)),
+                  SplitLines(shipped.readAll().toStdString()));
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(HelpMenus, FileTopicTakesTheFocusBuiltInTopicLeavesItWhereItWas) {

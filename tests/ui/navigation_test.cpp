@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -50,6 +52,15 @@ protected:
         Type(birth, QString::number(plan.CurrentYear - 62));
     }
 };
+
+// Docks and task bars match the windows to the desktop entry by its id and show their icon.
+TEST_F(Navigation, NamesItselfToTheDesktopWithTheEntryIdAndTheIcon) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.pelladon.Pelladon");
+    title.Show();
+    EXPECT_FALSE(title.windowIcon().pixmap(32).isNull());
+    EXPECT_EQ(title.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey())
+        << "every screen has the program's icon";
+}
 
 TEST_F(Navigation, StartsWithOnlyTheTitlePageAtItsPlaceAndExitEndsTheLoopWithZero) {
     // Creating the title page filled the Plan; creating the other screens ran no handler.
