@@ -76,22 +76,17 @@ constexpr MenuRow<TDisplayScreen> kMenu[] = {
     {MenuAction::Separator, "",                    "",                                     "mnuPlan"},
     {MenuAction::Command,   "mnuUndo",             "&Undo",                                "mnuPlan",        "", &TDisplayScreen::mnuUndoClick, "Ctrl+Z"},
     {MenuAction::Command,   "mnuRedo",             "&Redo",                                "mnuPlan",        "", &TDisplayScreen::mnuRedoClick, "Ctrl+Y; Ctrl+Shift+Z"},
-    {MenuAction::Topic,     "mnuAboutFindMinimum", "&About Find Minimum",                  "mnuPlan",        "ABOUT FIND MINIMUM"},
     {MenuAction::Separator, "",                    "",                                     "mnuPlan"},
     {MenuAction::Command,   "mnuShowChart",        "Show C&hart",                          "mnuPlan",        "", &TDisplayScreen::mnuShowChartClick, "Ctrl+G"},
     {MenuAction::Command,   "mnuCopyTable",        "Copy &Table",                          "mnuPlan",        "", &TDisplayScreen::mnuCopyTableClick},
+    {MenuAction::Separator, "",                    "",                                     "mnuPlan"},
+    {MenuAction::Topic,     "mnuAboutFindMinimum", "&About Find Minimum",                  "mnuPlan",        "ABOUT FIND MINIMUM"},
     {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
 };
 // clang-format on
 
 consteval const ControlRow& Row(std::string_view name) {
     return RowOf(kControls, name);
-}
-
-// Under the 1998 tables the age is 71.
-std::string NoEarlyYearMessage(int firstRequiredAge) {
-    return "No IRA withdrawal before age " + IntToStr(firstRequiredAge) +
-           " can be changed in this table.";
 }
 
 // Where a person reads the total, the table says which law it follows when that is not the
@@ -322,7 +317,7 @@ void TDisplayScreen::btnExitClick() {
 
 bool TDisplayScreen::CanPlanEarlyYears() {
     if (!HasAdjustableYear(plan_)) {
-        App().ShowMessage(NoEarlyYearMessage(FirstRequiredWithdrawalAge(plan_)));
+        App().ShowMessage(NoAdjustableYearMessage(plan_));
         return false;
     }
     return true;

@@ -15,8 +15,6 @@
 namespace display_test {
 namespace {
 
-constexpr const char* NoEarlyYear = "No IRA withdrawal before age 71 can be changed in this table.";
-
 class PlanMenuTest : public ScreenTest {
 protected:
     // Chooses the command as a person would, by its item in the Plan drop-down.
@@ -77,10 +75,11 @@ TEST_F(PlanMenuTest, ThePlanDropDownSitsBeforeCloseHelpWithItsCommands) {
                          {"separator", ""},
                          {"mnuUndo", "&Undo"},
                          {"mnuRedo", "&Redo"},
-                         {"mnuAboutFindMinimum", "&About Find Minimum"},
                          {"separator", ""},
                          {"mnuShowChart", "Show C&hart"},
                          {"mnuCopyTable", "Copy &Table"},
+                         {"separator", ""},
+                         {"mnuAboutFindMinimum", "&About Find Minimum"},
                      }));
 }
 
@@ -182,12 +181,18 @@ TEST_F(PlanMenuTest, WithoutAYearBefore71BothCommandsSaySoAndChangeNothing) {
         const char* What;
         int RetAge;
         const char* Command;
+        const char* Message;
     };
+    // The couple is 65: the retirement age sets the start.
+    const char* const At71 = "No year before age 71 is in this table: it starts at the retirement "
+                             "age, 71. Enter an earlier retirement age on the Data Input screen.";
+    const char* const At75 = "No year before age 71 is in this table: it starts at the retirement "
+                             "age, 75. Enter an earlier retirement age on the Data Input screen.";
     const Case cases[] = {
-        {"first age 71, Find Minimum", 71, "mnuFindMinimum"},
-        {"first age 71, Clear", 71, "mnuClearEarly"},
-        {"first age 75, Find Minimum", 75, "mnuFindMinimum"},
-        {"first age 75, Clear", 75, "mnuClearEarly"},
+        {"first age 71, Find Minimum", 71, "mnuFindMinimum", At71},
+        {"first age 71, Clear", 71, "mnuClearEarly", At71},
+        {"first age 75, Find Minimum", 75, "mnuFindMinimum", At75},
+        {"first age 75, Clear", 75, "mnuClearEarly", At75},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -209,7 +214,7 @@ TEST_F(PlanMenuTest, WithoutAYearBefore71BothCommandsSaySoAndChangeNothing) {
 
         ASSERT_EQ(dialogs.Shown().size(), 1u);
         EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Message);
-        EXPECT_EQ(dialogs.Shown()[0].Text, NoEarlyYear);
+        EXPECT_EQ(dialogs.Shown()[0].Text, c.Message);
         EXPECT_EQ(plan.PlannedIRAWithdraw, planned);
         EXPECT_EQ(plan.PrevTotalFedTax, -7);
         EXPECT_EQ(plan.TotalFedTax, total);

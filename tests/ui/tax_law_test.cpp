@@ -196,7 +196,8 @@ TEST_F(TaxLawScreens, NoAdjustableYearNamesTheLawsFirstRequiredAge) {
     EXPECT_EQ(plan.FirstAge, 76);
     EXPECT_EQ(grid.Row(), TotalRows);
     MenuItem(results, "mnuFindMinimum").trigger();
-    EXPECT_EQ(LastMessage(), "No IRA withdrawal before age 72 can be changed in this table.");
+    EXPECT_EQ(LastMessage(), "No year before age 72 is in this table: the taxpayer is 76. Enter a "
+                             "later birth year on the Data Input screen.");
 }
 
 TEST_F(TaxLawScreens, The1998TablesAgainShowExactlyWhatTheyShowed) {
