@@ -193,10 +193,14 @@ std::string ShortLinedText(std::string_view heading) {
     return all;
 }
 
-TEST(HelpTopics, FindMinimumTopicIsShortLinedAndNamesBothCommands) {
+TEST(HelpTopics, FindMinimumTopicIsShortLinedAndNamesThePlanCommands) {
     const std::string all = ShortLinedText("ABOUT FIND MINIMUM");
     EXPECT_NE(all.find("Find Minimum"), std::string::npos);
     EXPECT_NE(all.find("Clear Early Withdrawals"), std::string::npos);
+    for (const char* command :
+         {"Change Monthly Budget", "Undo", "Redo", "Show Chart", "Copy Table"}) {
+        EXPECT_NE(all.find(command), std::string::npos) << command;
+    }
 }
 
 TEST(HelpTopics, TaxLawTopicIsShortLinedAndSaysWhatTheLawLeavesOut) {
