@@ -209,19 +209,28 @@ private:
         }
     }
 
-    // Adds to each reached balance after the adjustable years the taxes of the years after
-    // them, from a run that reaches it: no early withdrawal but in the last adjustable year.
+    // The plan of the cheapest way to node j of the year after the adjustable ones.
+    Entries PathTo(int j) const {
+        Entries x{};
+        for (int t = n_; t > 0 && j >= 0; --t) {
+            const Node& node = grids_[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)];
+            x[static_cast<std::size_t>(t - 1)] = static_cast<float>(node.w);
+            j = node.from;
+        }
+        return x;
+    }
+
+    // Replaces the model's cost of each reached balance after the adjustable years by the total
+    // of a real run of the plan that leads there: the model's years are a dollar or so off where
+    // the split rounds the interest, the run is exact.
     void TailCosts(Grid& last) {
-        const YearView& final = zero_.views[static_cast<std::size_t>(n_ - 1)];
         Candidate c;
-        for (Node& node : last) {
+        for (int j = 0; j < static_cast<int>(last.size()); ++j) {
+            Node& node = last[static_cast<std::size_t>(j)];
             if (!(node.cost < Infinite)) {
                 continue;
             }
-            Entries x{};
-            x[static_cast<std::size_t>(n_ - 1)] =
-                static_cast<float>(std::max(0.0, std::round(final.upper - node.balance)));
-            node.cost = runner_.Run(x, c) ? node.cost + runner_.TailTotal() : Infinite;
+            node.cost = runner_.Run(PathTo(j), c) ? double(c.total) : Infinite;
         }
     }
 
