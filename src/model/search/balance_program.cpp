@@ -85,8 +85,8 @@ using Grid = std::vector<Node>;
 
 class Program {
 public:
-    Program(Runner& runner, const Candidate& zero)
-        : runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
+    Program(Runner& runner, const Candidate& zero, Ranking ranking)
+        : ranking_(ranking), runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
           grids_(static_cast<std::size_t>(n_ + 1)) {}
 
     Entries Solve() {
@@ -220,20 +220,27 @@ private:
         return x;
     }
 
-    // Replaces the model's cost of each reached balance after the adjustable years by the total
-    // of a real run of the plan that leads there: the model's years are a dollar or so off where
-    // the split rounds the interest, the run is exact.
+    // Ranks each reached balance after the adjustable years, by the way Ranking says.
     void TailCosts(Grid& last) {
+        const YearView& final = zero_.views[static_cast<std::size_t>(n_ - 1)];
         Candidate c;
         for (int j = 0; j < static_cast<int>(last.size()); ++j) {
             Node& node = last[static_cast<std::size_t>(j)];
             if (!(node.cost < Infinite)) {
                 continue;
             }
-            node.cost = runner_.Run(PathTo(j), c) ? double(c.total) : Infinite;
+            if (ranking_ == Ranking::RealRun) {
+                node.cost = runner_.Run(PathTo(j), c) ? double(c.total) : Infinite;
+                continue;
+            }
+            Entries x{};
+            x[static_cast<std::size_t>(n_ - 1)] =
+                static_cast<float>(std::max(0.0, std::round(final.upper - node.balance)));
+            node.cost = runner_.Run(x, c) ? node.cost + runner_.TailTotal() : Infinite;
         }
     }
 
+    Ranking ranking_;
     Runner& runner_;
     const Candidate& zero_;
     YearModel model_;
@@ -245,8 +252,8 @@ private:
 
 } // namespace
 
-Entries BalanceProgram(Runner& runner, const Candidate& zero) {
-    return Program(runner, zero).Solve();
+Entries BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking) {
+    return Program(runner, zero, ranking).Solve();
 }
 
 } // namespace plan_search
