@@ -85,8 +85,8 @@ using Grid = std::vector<Node>;
 
 class Program {
 public:
-    Program(Runner& runner, const Candidate& zero)
-        : runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
+    Program(Runner& runner, const Candidate& zero, Ranking ranking)
+        : ranking_(ranking), runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
           grids_(static_cast<std::size_t>(n_ + 1)) {}
 
     Entries Solve() {
@@ -209,13 +209,28 @@ private:
         }
     }
 
-    // Adds to each reached balance after the adjustable years the taxes of the years after
-    // them, from a run that reaches it: no early withdrawal but in the last adjustable year.
+    // The plan of the cheapest way to node j of the year after the adjustable ones.
+    Entries PathTo(int j) const {
+        Entries x{};
+        for (int t = n_; t > 0 && j >= 0; --t) {
+            const Node& node = grids_[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)];
+            x[static_cast<std::size_t>(t - 1)] = static_cast<float>(node.w);
+            j = node.from;
+        }
+        return x;
+    }
+
+    // Ranks each reached balance after the adjustable years, by the way Ranking says.
     void TailCosts(Grid& last) {
         const YearView& final = zero_.views[static_cast<std::size_t>(n_ - 1)];
         Candidate c;
-        for (Node& node : last) {
+        for (int j = 0; j < static_cast<int>(last.size()); ++j) {
+            Node& node = last[static_cast<std::size_t>(j)];
             if (!(node.cost < Infinite)) {
+                continue;
+            }
+            if (ranking_ == Ranking::RealRun) {
+                node.cost = runner_.Run(PathTo(j), c) ? double(c.total) : Infinite;
                 continue;
             }
             Entries x{};
@@ -225,6 +240,7 @@ private:
         }
     }
 
+    Ranking ranking_;
     Runner& runner_;
     const Candidate& zero_;
     YearModel model_;
@@ -236,8 +252,8 @@ private:
 
 } // namespace
 
-Entries BalanceProgram(Runner& runner, const Candidate& zero) {
-    return Program(runner, zero).Solve();
+Entries BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking) {
+    return Program(runner, zero, ranking).Solve();
 }
 
 } // namespace plan_search

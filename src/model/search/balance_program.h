@@ -7,9 +7,16 @@
 
 namespace plan_search {
 
+// How the program ranks the balances reached after the adjustable years. RealRun: by the total
+// of a real run of the plan that leads there, exact. ModelAndTail: by its own model of the
+// adjustable years, a dollar or so off where the split rounds the interest, and the taxes of the
+// later years from a run that reaches the same balance. The two often end in different basins
+// of plans a few dollars apart, and neither is always the lower.
+enum class Ranking { RealRun, ModelAndTail };
+
 // The plan of the adjustable years that the program finds, worked out from the views of the run
 // without early withdrawals (zero). Uses a few hundred runs for the years after the adjustable
 // ones; its own model of the adjustable years is checked by the caller with real runs.
-Entries BalanceProgram(Runner& runner, const Candidate& zero);
+Entries BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking);
 
 } // namespace plan_search

@@ -42,13 +42,22 @@ PlanSearch FindMinimumPlan(Plan& plan) {
         }
         result.ZeroTotal = zero.total;
         KeepLower(best, zero);
+        // The program's plan under each ranking, polished; the lower is the global plan.
         Candidate global;
-        if (runner.Run(BalanceProgram(runner, zero), global)) {
-            Polish(runner, global, MaxRuns - PolishReserve);
-            if (!(best.total < global.total)) {
-                best = global;
-                return;
+        bool found = false;
+        for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
+            Candidate c;
+            if (runner.Run(BalanceProgram(runner, zero, ranking), c)) {
+                Polish(runner, c, MaxRuns - PolishReserve);
+                if (!found || c.total < global.total) {
+                    global = c;
+                    found = true;
+                }
             }
+        }
+        if (found && !(best.total < global.total)) {
+            best = global;
+            return;
         }
         Polish(runner, best, MaxRuns);
     });

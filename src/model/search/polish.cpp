@@ -21,6 +21,9 @@ constexpr int KickBits = 7;
 constexpr int KickYears = 3; // moved by one kick, at most
 constexpr double KickTopStep = 16;
 constexpr unsigned KickSeed = 1;
+// The last scan moves every pair of years by up to PairReach dollars each, in every
+// combination: a dip can need two years moved in a ratio that no transfer and no kick tries.
+constexpr int PairReach = 3;
 
 class Polisher {
 public:
@@ -31,6 +34,7 @@ public:
     void Run() {
         Descend();
         Kicks();
+        PairScan();
     }
 
 private:
@@ -80,6 +84,23 @@ private:
             maxRuns_ = saved;
             if (!(best_.total < kept.total)) {
                 best_ = kept;
+            }
+        }
+    }
+
+    void PairScan() {
+        for (bool gained = true; gained && Budget();) {
+            gained = false;
+            for (int i = 0; i < runner_.Years() - 1; ++i) {
+                for (int j = i + 1; j < runner_.Years(); ++j) {
+                    for (int di = -PairReach; di <= PairReach && Budget(); ++di) {
+                        for (int dj = -PairReach; dj <= PairReach && Budget(); ++dj) {
+                            if ((di != 0 || dj != 0) && Move(i, di, j, dj)) {
+                                gained = true;
+                            }
+                        }
+                    }
+                }
             }
         }
     }

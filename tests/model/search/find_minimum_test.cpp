@@ -389,17 +389,15 @@ TEST(FindMinimum, NeverChoosesAPlanThatStopsAtTheLimit) {
 }
 
 // Plans on which the search once ended hundreds of dollars above a better plan that a wider
-// search had found: now at or below that plan. The fourth still ends a dollar above it, a dip
-// of the whole-dollar rounding that the polishing does not reach (issue 10).
+// search had found: now at or below that plan.
 TEST(FindMinimum, IsAtOrBelowTheBetterPlansOfTheIssue) {
-    const float knownShortfall[] = {0, 0, 0, 1};
     for (std::size_t k = 0; k < std::size(IssuePlans); ++k) {
         const SearchPlanCase& c = IssuePlans[k];
         Plan plan;
         MakeSearchPlan(plan, c);
         const PlanSearch result = FindMinimumPlan(plan);
         ASSERT_TRUE(result.FoundTotal) << k;
-        EXPECT_LE(*result.FoundTotal, c.reference + knownShortfall[k]) << "plan " << k;
+        EXPECT_LE(*result.FoundTotal, c.reference) << "plan " << k;
     }
 }
 
@@ -425,12 +423,18 @@ TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSet) {
 }
 
 // The global part does not depend on the plan the search starts from: the current plan, no
-// plan and a random plan end within the random set's allowance of each other ($2, or 0.005 %
-// of a large total, where the rounding's dips run deeper than $2).
+// plan and a random plan end within $2 of each other, on the issue's plans and the random set.
 TEST(FindMinimum, EndsAlikeFromAnyStartingPlan) {
+    std::vector<const SearchPlanCase*> cases;
+    for (const SearchPlanCase& c : IssuePlans) {
+        cases.push_back(&c);
+    }
+    for (std::size_t k = 0; k < std::size(RandomPlans); k += RandomSetStride) {
+        cases.push_back(&RandomPlans[k]);
+    }
     std::minstd_rand random(7);
-    for (const std::size_t k : {0u, 9u, 22u, 35u, 43u}) {
-        const SearchPlanCase& c = RandomPlans[k];
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const SearchPlanCase& c = *cases[k];
         std::vector<float> totals;
         for (int start = 0; start < 3; ++start) {
             Plan plan;
@@ -447,8 +451,9 @@ TEST(FindMinimum, EndsAlikeFromAnyStartingPlan) {
             totals.push_back(*result.FoundTotal);
         }
         const auto [low, high] = std::minmax_element(totals.begin(), totals.end());
-        EXPECT_LE(*high - *low, std::max(2.0, 0.00005 * *low))
-            << "plan " << k << ": " << totals[0] << " " << totals[1] << " " << totals[2];
+        EXPECT_LE(*high - *low, 2)
+            << "case " << k << " (the issue's first, then the random set): " << totals[0] << " "
+            << totals[1] << " " << totals[2];
     }
 }
 
