@@ -6,9 +6,9 @@
 // above the other income, pensions, growth 0 to 9 %).
 
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/tax_table.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -36,10 +36,9 @@ inline void MakeSearchPlan(Plan& plan, const SearchPlanCase& c) {
     plan.FilingStatus = c.status;
     plan.BirthYr = static_cast<std::int16_t>(c.birthYr);
     plan.BirthYrSp = static_cast<std::int16_t>(c.birthYrSp);
-    DeriveAges(plan);
+    plan.RetAge = static_cast<std::int16_t>(c.retAge);
     ActivateTaxTable(plan);
-    plan.RetAge = static_cast<std::int16_t>(std::max<int>(c.retAge, plan.Age));
-    plan.FirstAge = static_cast<std::int16_t>(std::max<int>({plan.RetAge, 60, plan.Age}));
+    ActivateResults(plan);
     plan.IRA = c.ira;
     plan.NonIRA = c.nonIRA;
     plan.MonthlyBudget = c.monthlyBudget;
