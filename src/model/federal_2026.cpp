@@ -8,6 +8,16 @@
 
 namespace federal2026 {
 
+const StatusFigures* FiguresOf(std::string_view filingStatus) {
+    if (filingStatus == "Single") {
+        return &Single;
+    }
+    if (filingStatus == "MFJ") {
+        return &Joint;
+    }
+    return nullptr;
+}
+
 namespace {
 // A whole percentage of an amount. Dividing by 100 last keeps decimal halves exact: 6 percent of
 // 25 is exactly 1.5, where 0.06 × 25 lies just below it.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // The federal income tax of 2026 for the two filing statuses the calculator offers, and the
 // yearly computations where this law differs from the 1998 tables. Every figure is held constant
@@ -36,6 +37,9 @@ inline constexpr StatusFigures Joint = {
     150'000,
     2,
 };
+
+// The figures of a filing status, "Single" or "MFJ"; none for another text.
+const StatusFigures* FiguresOf(std::string_view filingStatus);
 
 // The senior deduction of the 2025 law: 6000 for each person 65 or over, less 6 percent of the
 // income above the phase-out start, for tax years 2025 to 2028 only.

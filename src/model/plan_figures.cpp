@@ -5,7 +5,6 @@
 #include "model/results_row.h"
 
 #include <cmath>
-#include <string_view>
 
 void BeginFigures(RunFigures& figures, const Plan& plan) {
     figures.FirstAge = plan.FirstAge;
@@ -30,13 +29,7 @@ void EndFigures(RunFigures& figures, const Plan& plan, RunEnd end) {
 
 std::vector<BracketLine> BracketLines(const Plan& plan) {
     if (plan.Law == TaxLaw::Federal2026) {
-        const federal2026::StatusFigures* status = nullptr;
-        if (std::string_view(plan.FilingStatus) == "Single") {
-            status = &federal2026::Single;
-        }
-        if (std::string_view(plan.FilingStatus) == "MFJ") {
-            status = &federal2026::Joint;
-        }
+        const federal2026::StatusFigures* status = federal2026::FiguresOf(plan.FilingStatus);
         std::vector<BracketLine> lines;
         if (status != nullptr) {
             for (std::size_t k = 0; k < status->bracketTop.size(); ++k) {

@@ -8,12 +8,7 @@
 
 YearlyTax2026Setup PrepareYearlyTax2026(Plan& plan) {
     YearlyTax2026Setup setup;
-    if (plan.FilingStatus == "Single") {
-        setup.status = &federal2026::Single;
-    }
-    if (plan.FilingStatus == "MFJ") {
-        setup.status = &federal2026::Joint;
-    }
+    setup.status = federal2026::FiguresOf(plan.FilingStatus);
     setup.discount = &DiscountByAge(plan);
     return setup;
 }
