@@ -37,16 +37,23 @@ std::unique_ptr<Plan> DefaultPlan(const std::string& status, int age) {
     return plan;
 }
 
-void Search(benchmark::State& state, const std::string& status, int age) {
-    const auto plan = DefaultPlan(status, age);
+// Find Minimum of plan from no early withdrawals, as often as the benchmark asks; the years and
+// runs of the last search go into the counters.
+PlanSearch SearchRepeatedly(benchmark::State& state, Plan& plan) {
     PlanSearch result;
     for (auto _ : state) {
-        ClearEarlyWithdrawals(*plan);
-        result = FindMinimumPlan(*plan);
+        ClearEarlyWithdrawals(plan);
+        result = FindMinimumPlan(plan);
         benchmark::DoNotOptimize(result);
     }
     state.counters["years"] = result.AdjustableYears;
     state.counters["runs"] = result.Runs;
+    return result;
+}
+
+void Search(benchmark::State& state, const std::string& status, int age) {
+    const auto plan = DefaultPlan(status, age);
+    const PlanSearch result = SearchRepeatedly(state, *plan);
     state.counters["start"] = result.StartTotal.value_or(-1);
     state.counters["found"] = result.FoundTotal.value_or(-1);
 
@@ -73,14 +80,7 @@ void SingleFrom60OneRun(benchmark::State& state) {
 void RandomPlan(benchmark::State& state, const SearchPlanCase& c) {
     auto plan = std::make_unique<Plan>();
     MakeSearchPlan(*plan, c);
-    PlanSearch result;
-    for (auto _ : state) {
-        ClearEarlyWithdrawals(*plan);
-        result = FindMinimumPlan(*plan);
-        benchmark::DoNotOptimize(result);
-    }
-    state.counters["years"] = result.AdjustableYears;
-    state.counters["runs"] = result.Runs;
+    const PlanSearch result = SearchRepeatedly(state, *plan);
     state.counters["found"] = result.FoundTotal.value_or(-1);
     state.counters["gap"] = result.FoundTotal.value_or(-1) - c.reference;
 }

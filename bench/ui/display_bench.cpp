@@ -40,17 +40,24 @@ struct ShownResults {
     }
 };
 
-void BM_ThousandUpPress(benchmark::State& state) {
-    ShownResults results;
+// $1000 Up and Down in turn, which keep the plan near where it started; each is one full press,
+// followed by afterPress.
+template <class AfterPress>
+void PressInTurn(benchmark::State& state, ShownResults& results, AfterPress afterPress) {
     QPushButton* up = results.screen->btn1000Up.Button();
     QPushButton* down = results.screen->btn1000Down.Button();
     bool raise = true;
     for (auto _ : state) {
-        // Up and Down in turn keep the plan near where it started; each is one full press.
         (raise ? up : down)->click();
         raise = !raise;
+        afterPress();
     }
     benchmark::DoNotOptimize(results.plan.TotalFedTax);
+}
+
+void BM_ThousandUpPress(benchmark::State& state) {
+    ShownResults results;
+    PressInTurn(state, results, [] {});
 }
 BENCHMARK(BM_ThousandUpPress)->Unit(benchmark::kMicrosecond);
 
@@ -60,14 +67,7 @@ void BM_ThousandUpPressChartOpen(benchmark::State& state) {
     ShownResults results;
     results.screen->mnuShowChartClick();
     QApplication::processEvents();
-    QPushButton* up = results.screen->btn1000Up.Button();
-    QPushButton* down = results.screen->btn1000Down.Button();
-    bool raise = true;
-    for (auto _ : state) {
-        (raise ? up : down)->click();
-        raise = !raise;
-    }
-    benchmark::DoNotOptimize(results.plan.TotalFedTax);
+    PressInTurn(state, results, [] {});
 }
 BENCHMARK(BM_ThousandUpPressChartOpen)->Unit(benchmark::kMicrosecond);
 
@@ -77,15 +77,10 @@ void BM_ThousandUpPressAndChartPaint(benchmark::State& state) {
     results.screen->mnuShowChartClick();
     QApplication::processEvents();
     TPlanChart* chart = results.screen->PlanChart();
-    QPushButton* up = results.screen->btn1000Up.Button();
-    QPushButton* down = results.screen->btn1000Down.Button();
-    bool raise = true;
-    for (auto _ : state) {
-        (raise ? up : down)->click();
-        raise = !raise;
+    PressInTurn(state, results, [chart] {
         QPixmap shot = chart->grab();
         benchmark::DoNotOptimize(shot);
-    }
+    });
 }
 BENCHMARK(BM_ThousandUpPressAndChartPaint)->Unit(benchmark::kMicrosecond);
 
