@@ -133,7 +133,7 @@ float ParseAmount(std::string_view name, std::string_view text) {
 }
 
 std::string Largest(const PlanInput& input) {
-    return std::string(static_cast<std::size_t>(input.Digits), '9');
+    return std::string(static_cast<std::size_t>(InputDigits(input.Name)), '9');
 }
 
 // One input as the Data Input screen stores it; the budget may also be what the budget box of

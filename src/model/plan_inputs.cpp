@@ -8,19 +8,19 @@
 namespace {
 
 constexpr std::array<PlanInput, 13> Inputs = {{
-    {"BirthYr", 4, &Plan::BirthYr},
-    {"BirthYrSp", 4, &Plan::BirthYrSp},
-    {"RetAge", 3, &Plan::RetAge},
-    {"SocSec", 4, &Plan::SocSec},
-    {"SocSecSp", 4, &Plan::SocSecSp},
-    {"StartSocSec", 3, &Plan::StartSocSec},
-    {"StartSocSecSp", 3, &Plan::StartSocSecSp},
-    {"IRA", 7, nullptr, &Plan::IRA},
-    {"NonIRA", 7, nullptr, &Plan::NonIRA},
-    {"Pension", 5, nullptr, &Plan::Pension},
-    {"NonTaxable", 5, nullptr, &Plan::NonTaxable},
-    {"MonthlyBudget", 5, nullptr, &Plan::MonthlyBudget},
-    {"GrowthRate", 3},
+    {"BirthYr", &Plan::BirthYr},
+    {"BirthYrSp", &Plan::BirthYrSp},
+    {"RetAge", &Plan::RetAge},
+    {"SocSec", &Plan::SocSec},
+    {"SocSecSp", &Plan::SocSecSp},
+    {"StartSocSec", &Plan::StartSocSec},
+    {"StartSocSecSp", &Plan::StartSocSecSp},
+    {"IRA", nullptr, &Plan::IRA},
+    {"NonIRA", nullptr, &Plan::NonIRA},
+    {"Pension", nullptr, &Plan::Pension},
+    {"NonTaxable", nullptr, &Plan::NonTaxable},
+    {"MonthlyBudget", nullptr, &Plan::MonthlyBudget},
+    {"GrowthRate"},
 }};
 
 constexpr const char* RetAgeBelowAgeMessage =
@@ -52,7 +52,7 @@ bool IsStorableEntry(long long number) {
 
 bool CanStoreInput(const PlanInput& input, long long number) {
     long long limit = 1;
-    for (int i = 0; i < input.Digits; ++i) {
+    for (int i = 0; i < InputDigits(input.Name); ++i) {
         limit *= 10;
     }
     return IsStorableEntry(number) && number < limit;

@@ -11,12 +11,32 @@
 
 struct Plan;
 
-// An input a person types as a whole number: its member's name and the most digits its edit
-// holds. Exactly one of the member pointers is set, except for the growth rate, which the edit
+// The most digits the Data Input screen's edit of each input holds, by the input's member name;
+// its layout and the stored-value rule below both take them from here.
+struct InputDigitsRow {
+    std::string_view Name;
+    int Digits;
+};
+inline constexpr InputDigitsRow InputDigitsTable[] = {
+    {"BirthYr", 4},     {"BirthYrSp", 4},     {"RetAge", 3},     {"SocSec", 4}, {"SocSecSp", 4},
+    {"StartSocSec", 3}, {"StartSocSecSp", 3}, {"IRA", 7},        {"NonIRA", 7}, {"Pension", 5},
+    {"NonTaxable", 5},  {"MonthlyBudget", 5}, {"GrowthRate", 3},
+};
+// A name that is no input does not compile where this is evaluated at compile time.
+constexpr int InputDigits(std::string_view name) {
+    for (const InputDigitsRow& row : InputDigitsTable) {
+        if (row.Name == name) {
+            return row.Digits;
+        }
+    }
+    throw "no input has this name";
+}
+
+// An input a person types as a whole number, by its member's name (its digits: InputDigits).
+// Exactly one of the member pointers is set, except for the growth rate, which the edit
 // keeps as a whole percent until "Show Results Table" applies it (GrowthRateFromPercent).
 struct PlanInput {
     std::string_view Name;
-    int Digits;
     std::int16_t Plan::*Whole = nullptr;
     float Plan::*Amount = nullptr;
 };
