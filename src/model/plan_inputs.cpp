@@ -1,6 +1,7 @@
 #include "model/plan_inputs.h"
 
 #include "model/ages.h"
+#include "model/amounts.h"
 #include "model/plan.h"
 
 #include <array>
@@ -76,6 +77,10 @@ void StoreInput(Plan& plan, const PlanInput& input, int number) {
 
 Real48 GrowthRateFromPercent(int percent) {
     return Real48(percent / 100.0);
+}
+
+int GrowthRatePercent(Real48 growthRate) {
+    return RoundNearest(static_cast<double>(growthRate) * 100);
 }
 
 ShowResultsCheck CheckShowResults(const Plan& plan) {

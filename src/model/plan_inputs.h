@@ -61,6 +61,8 @@ void StoreInput(Plan& plan, const PlanInput& input, int number);
 
 // The growth rate of a whole percent: percent / 100, held as the nearest 6-byte real.
 Real48 GrowthRateFromPercent(int percent);
+// The whole percent the growth-rate edit shows for a growth rate: GrowthRate × 100, rounded.
+int GrowthRatePercent(Real48 growthRate);
 
 // "Show Results Table" checks, in this order, the first that fails stopping the click: a birth
 // year outside 1900 to CurrentYear is replaced by ReplacementBirthYr without a message (the

@@ -268,7 +268,7 @@ void TDataInput::mnuLaw2026Click() {
 }
 
 std::string TDataInput::GrowthRateText() const {
-    return IntToStr(RoundNearest(static_cast<double>(plan_.GrowthRate) * 100));
+    return IntToStr(GrowthRatePercent(plan_.GrowthRate));
 }
 
 template <class T> void TDataInput::InputCheck(TEdit& edit, T Plan::*member) {

@@ -54,6 +54,14 @@ TEST(PlanInputs, StoreInTheMembersType) {
     EXPECT_EQ(GrowthRateFromPercent(0), Real48(0.0));
 }
 
+TEST(PlanInputs, TheGrowthRateEditShowsThePercentItWasGiven) {
+    // The stored rate lies just above the decimal fraction for most percents; the edit must
+    // still show the whole percent typed, for every percent the edit can hold.
+    for (int percent = 0; percent <= 999; ++percent) {
+        EXPECT_EQ(GrowthRatePercent(GrowthRateFromPercent(percent)), percent) << percent;
+    }
+}
+
 TEST(PlanInputs, AnEntryIsAWholeNumberOfAtLeastZero) {
     EXPECT_TRUE(IsStorableEntry(0));
     EXPECT_TRUE(IsStorableEntry(2147483647));
