@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "model/amounts.h"
 #include "model/plan.h"
@@ -65,18 +66,13 @@ int ResultsRowCount(const Plan& plan) {
 void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
     const ResultsRow values = ReadResultsRow(plan, age);
     const int row = values.Age - plan.FirstAge + TStringGrid::FixedRows;
-    grid.SetCell(0, row, IntToStr(values.Age));
-    grid.SetCell(1, row, FormatAmount(values.Pension));
-    grid.SetCell(3, row, FormatAmount(values.AnnualSocSec));
-    grid.SetCell(4, row, FormatAmount(values.TaxableSocSec));
-    grid.SetCell(6, row, FormatAmount(values.NonIRAInterest));
-    grid.SetCell(7, row, FormatAmount(values.NonIRAWithdraw));
-    grid.SetCell(8, row, FormatAmount(values.NonIRABalance));
-    grid.SetCell(10, row, FormatAmount(values.IRAInterest));
-    grid.SetCell(IRAWithdrawColumn, row, FormatAmount(values.IRAWithdraw));
-    grid.SetCell(12, row, FormatAmount(values.IRABalance));
-    grid.SetCell(14, row, FormatAmount(values.TaxableIncome));
-    grid.SetCell(15, row, FormatAmount(values.PWFedTax));
+    grid.SetCell(FilledColumns[0], row, IntToStr(values.Age));
+    // The amounts come in the order of the filled columns after the age.
+    const auto amounts = RowAmounts(values);
+    static_assert(std::tuple_size_v<decltype(amounts)> + 1 == FilledColumns.size());
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        grid.SetCell(FilledColumns[i + 1], row, FormatAmount(amounts[i]));
+    }
 }
 
 void ClearResultsRow(TStringGrid& grid, int row) {
