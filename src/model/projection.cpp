@@ -182,7 +182,7 @@ Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, float ia, 
 template <typename Withdrawals>
 [[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
                                                Withdrawals withdrawals) {
-    const float nonIRAInterest = ToFloat(RoundNearest(setup.growth * plan.NonIRABalance));
+    const float nonIRAInterest = YearInterest(setup.growth, plan.NonIRABalance);
     const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
     plan.NonIRAInterest = nonIRAInterest;
     plan.NonIRABalance = na;
@@ -190,7 +190,7 @@ template <typename Withdrawals>
         return false;
     }
     const float start = plan.IRABalance;
-    const float iraInterest = ToFloat(RoundNearest(setup.growth * start));
+    const float iraInterest = YearInterest(setup.growth, start);
     const float ia = ToFloat(double(start) + iraInterest);
     plan.IRAInterest = iraInterest;
     plan.IRABalance = ia;

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "model/amounts.h"
+
 #include <functional>
 
 struct Plan;
+
+// A year's interest on a balance at the start of the year: whole dollars, held in single
+// precision. Throws AmountOutOfRange when it has no 32-bit result.
+inline float YearInterest(double growth, float balance) {
+    return static_cast<float>(RoundNearest(growth * balance));
+}
 
 enum class RunEnd { Completed, StoppedAtLimit };
 

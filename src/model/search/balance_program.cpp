@@ -46,7 +46,7 @@ public:
     }
 
     double Interest(double balance) const {
-        return static_cast<float>(RoundNearest(growth_ * static_cast<float>(balance)));
+        return YearInterest(growth_, static_cast<float>(balance));
     }
 
     // The present worth of the tax of year t with IRA withdrawal w and Non-IRA interest.
