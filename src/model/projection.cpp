@@ -65,12 +65,13 @@ void Prepare(Plan& plan) {
         if (from > to) {
             return;
         }
-        // Five separate schedules: telling the compiler so lets it write them four at a time.
-        float* __restrict ownAt = &plan.SocSecByAge[from];
-        float* __restrict spouseAt = &plan.SocSecSpByAge[from];
-        double* __restrict annualAt = &plan.AnnualSocSec[from];
-        float* __restrict nonIRAAt = &plan.NonIRAWithdraw[from];
-        float* __restrict iraAt = &plan.IRAWithdraw[from];
+        // Five separate members of the plan: the compiler sees they cannot overlap and writes them
+        // four at a time.
+        float* ownAt = &plan.SocSecByAge[from];
+        float* spouseAt = &plan.SocSecSpByAge[from];
+        double* annualAt = &plan.AnnualSocSec[from];
+        float* nonIRAAt = &plan.NonIRAWithdraw[from];
+        float* iraAt = &plan.IRAWithdraw[from];
         for (int i = 0; i <= to - from; ++i) {
             ownAt[i] = own;
             spouseAt[i] = spouse;
@@ -180,8 +181,7 @@ Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, float ia, 
 // the Non-IRA balance passes the limit. Each working value is stored as soon as it is known (a stop
 // leaves them so); later steps read the locals.
 template <typename Withdrawals>
-[[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
-                                               Withdrawals withdrawals) {
+inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup, Withdrawals withdrawals) {
     const float nonIRAInterest = YearInterest(setup.growth, plan.NonIRABalance);
     const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
     plan.NonIRAInterest = nonIRAInterest;
