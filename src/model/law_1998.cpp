@@ -26,7 +26,7 @@ struct Rules1998 {
         }
         return required;
     }
-    [[gnu::always_inline]] static void Tax(Plan& plan, int age, const Setup& setup) {
+    static void Tax(Plan& plan, int age, const Setup& setup) {
         ComputeYearlyTax(plan, age, setup);
     }
 };

@@ -97,8 +97,7 @@ inline Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, flo
 // the Non-IRA balance passes the limit. Each working value is stored as soon as it is known (a stop
 // leaves them so); later steps read the locals.
 template <typename Withdrawals>
-[[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
-                                               Withdrawals withdrawals) {
+inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup, Withdrawals withdrawals) {
     const float nonIRAInterest = YearInterest(setup.growth, plan.NonIRABalance);
     const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
     plan.NonIRAInterest = nonIRAInterest;
