@@ -26,9 +26,7 @@ struct Rules1998 {
         }
         return required;
     }
-    static void Tax(Plan& plan, int age, const Setup& setup) {
-        ComputeYearlyTax(plan, age, setup);
-    }
+    static void Tax(Plan& plan, int age, const Setup& setup) { ComputeYearlyTax(plan, age, setup); }
 };
 
 int FirstRequiredAge(int) {
