@@ -2,10 +2,12 @@
 // grid's cells and those of the plan without early withdrawals, it goes with its screen, and
 // the table copies as tab-separated text.
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <functional>
@@ -434,6 +436,20 @@ TEST_F(ChartInProgram, TheKeyboardGoesInAndComesBackWithTheTableAsItWas) {
     // The arrow keys choose the view.
     key(Qt::Key_Right);
     EXPECT_EQ(chart->tabViews.TabIndex(), 1);
+
+    // What a screen reader says: the list of views by its own name, the focused view by what it
+    // shows; and the window has a menu bar only for its commands.
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(chart->tabViews.Widget());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->text(QAccessible::Name).toStdString(), "Chart views");
+    key(Qt::Key_Tab);
+    QWidget* view = QApplication::focusWidget();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(chart->chartTax.Widget()->isAncestorOf(view)) << "the view of the tab shown";
+    EXPECT_EQ(view->accessibleName().toStdString(), "Present worth of federal tax");
+    EXPECT_FALSE(chart->MainMenu1.Bar()->actions().isEmpty());
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), chart->tabViews.Widget());
 
     key(Qt::Key_Escape);
     EXPECT_FALSE(chart->IsShown());
