@@ -25,8 +25,11 @@ FontSpec ChartFont() {
     return FontSpec{"Times New Roman", 13, true, false};
 }
 
+// Appended to a one-character string: GCC 12 at -O3 warns falsely (-Wrestrict) when a short
+// literal is put in front of a string or assigned to one.
 std::string Dollars(double value) {
-    return "$" + ThousandsText(value);
+    std::string text(1, '$');
+    return text += ThousandsText(value);
 }
 
 // For a screen reader, amounts read as numbers of dollars.
@@ -50,7 +53,7 @@ ChartData ByAgeChart(const RunFigures& shown, const std::string& title) {
     d.Title = title;
     d.XTitle = "Age";
     d.FirstX = shown.FirstAge;
-    d.ValuePrefix = "$";
+    d.ValuePrefix = std::string(1, '$');
     return d;
 }
 
