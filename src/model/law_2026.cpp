@@ -99,7 +99,7 @@ struct Rules2026 {
         plan.MinDivisor = federal2026::UniformLifetimeDivisor(age);
         return federal2026::RequiredWithdrawal(start, age);
     }
-    [[gnu::always_inline]] static void Tax(Plan& plan, int age, const Setup& setup) {
+    static void Tax(Plan& plan, int age, const Setup& setup) {
         ComputeYearlyTax2026(plan, age, setup.tax);
     }
 };

@@ -104,10 +104,9 @@ void TPlanChart::tabViewsChange() {
     chartBalances.SetVisible(shown == 2);
 }
 
-void TPlanChart::ShowPlan() {
-    runs_.Run(plan_);
-    const RunFigures& shown = runs_.Shown();
-    const RunFigures& without = runs_.Without();
+void TPlanChart::ShowPlan(const ComparisonRun& runs) {
+    const RunFigures& shown = runs.Shown();
+    const RunFigures& without = runs.Without();
     if (!shown.Completed()) {
         ChartData stopped;
         stopped.Notice = StoppedNotice;

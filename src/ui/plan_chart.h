@@ -16,9 +16,9 @@ public:
 
     void FormResize() override;
 
-    // Draws the plan as the Results Table's last run left it; a run that stopped at the balance
-    // limit is said so in place of the years.
-    void ShowPlan();
+    // Draws the plan as the Results Table's last run left it, from runs made for that plan; a
+    // run that stopped at the balance limit is said so in place of the years.
+    void ShowPlan(const ComparisonRun& runs);
 
     void tabViewsChange();
 
@@ -29,5 +29,4 @@ public:
 
 private:
     const Plan& plan_;
-    ComparisonRun runs_;
 };
