@@ -17,6 +17,7 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
         .IRABalance = plan.IRABalance,
         .TaxableIncome = plan.TaxableIncome[age],
         .PWFedTax = plan.PWFedTax[age],
+        .Survivors = LawOf(plan).SurvivorYear(plan, age),
     };
 }
 

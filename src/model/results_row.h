@@ -22,6 +22,7 @@ struct ResultsRow {
     double IRABalance = 0; // at the end of the year
     double TaxableIncome = 0;
     double PWFedTax = 0;
+    bool Survivors = false; // one of the survivor's years
 };
 
 ResultsRow ReadResultsRow(const Plan& plan, int age);

@@ -433,8 +433,8 @@ bool TDisplayScreen::ShowRun() {
     if (chart_ != nullptr && chart_->IsShown()) {
         chart_->ShowPlan(comparison_);
     }
-    if (end == RunEnd::StoppedAtLimit) {
-        App().ShowMessage(LimitMessage);
+    if (end != RunEnd::Completed) {
+        App().ShowMessage(StopMessage(end));
         return false;
     }
     editMonthlyBudget.SetText(FormatAmount(plan_.MonthlyBudget));
