@@ -24,6 +24,8 @@ constexpr ControlRow kControls[] = {
     {"RadioGroup1",       "Federal Income Tax Filing Status",    64,   8, 233,  49,   Bold(16)},
     {"RadioBtnMFJ",       "Married Filing Joint",                80,  24, 129,  17,   Bold(11)},
     {"RadioBtnSingle",    "Single",                              80,  40, 113,   9,   Bold(11)},
+    // The law in force, in words, under the filing status it taxes; set by ShowTaxLaw.
+    {"lblTaxLaw",         "",                                    64,  58,   0,   0,   Regular(11)},
     {"Label18",           "Age Data",                           144,  72,   0,   0,   Bold(16)},
     {"Label3",            "Self",                               168,  96,   0,   0,   Bold(13)},
     {"lblSpouse",         "Spouse",                             224,  96,   0,   0,   Bold(13)},
@@ -31,8 +33,9 @@ constexpr ControlRow kControls[] = {
     {"editBirthYr",       "",                                   168, 112,  41,  17,   Bold(13),   "Birth Year",                          InputDigits("BirthYr")},
     {"editBirthYrSp",     "",                                   224, 112,  41,  17,   Bold(13),   "Spouse Birth Year",                   InputDigits("BirthYrSp")},
     {"Label12",           "Current Age",                         64, 144,   0,   0,   Bold(13)},
-    {"editAge",           "",                                   168, 144,  25,  17,   Bold(13),   "Current Age",                         0},
-    {"editAgeSp",         "",                                   224, 144,  25,  17,   Bold(13),   "Spouse Current Age",                  0},
+    // As wide as the birth years above them: an age of any birth year shows whole.
+    {"editAge",           "",                                   168, 144,  41,  17,   Bold(13),   "Current Age",                         0},
+    {"editAgeSp",         "",                                   224, 144,  41,  17,   Bold(13),   "Spouse Current Age",                  0},
     {"lblRetireAge",      "Retirement Age",                      64, 176,   0,   0,   Bold(13)},
     {"editRetAge",        "",                                   168, 176,  25,  17,   Bold(13),   "Retirement Age",                      InputDigits("RetAge")},
     {"lblMonthlyBudget",  "Monthly Budget, $/mo",               112, 232,   0,   0,   Bold(16)},
@@ -121,6 +124,17 @@ constexpr MenuRow<TDataInput> kMenu[] = {
 };
 // clang-format on
 
+// Each law: its item of the Tax Law menu, and the line that names it on the screen.
+struct LawRow {
+    TaxLaw Law;
+    std::string_view Item;
+    std::string_view Words;
+};
+constexpr LawRow kLaws[] = {
+    {TaxLaw::Tables1998, "mnuLaw1998", "Tax law: 1998 tables"},
+    {TaxLaw::Federal2026, "mnuLaw2026", "Tax law: 2026 federal law"},
+};
+
 // An edit left while it holds no number yet shows the 0 its member holds.
 void FinishEntry(TEdit& edit) {
     if (IsUnfinishedEntry(edit.Text())) {
@@ -137,6 +151,7 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       RadioGroup1(MakeControl<TGroupBox>(*this, Row("RadioGroup1"))),
       RadioBtnMFJ(MakeControl<TRadioButton>(*this, Row("RadioBtnMFJ"))),
       RadioBtnSingle(MakeControl<TRadioButton>(*this, Row("RadioBtnSingle"))),
+      lblTaxLaw(MakeControl<TLabel>(*this, Row("lblTaxLaw"))),
       Label18(MakeControl<TLabel>(*this, Row("Label18"))),
       Label3(MakeControl<TLabel>(*this, Row("Label3"))),
       lblSpouse(MakeControl<TLabel>(*this, Row("lblSpouse"))),
@@ -179,17 +194,50 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))),
       plan_(plan), screens_(screens) {
     // clang-format on
-    ApplyRows(kControls, {&RadioGroup1,    &RadioBtnMFJ, &RadioBtnSingle,   &Label18,
-                          &Label3,         &lblSpouse,   &Label1,           &editBirthYr,
-                          &editBirthYrSp,  &Label12,     &editAge,          &editAgeSp,
-                          &lblRetireAge,   &editRetAge,  &lblMonthlyBudget, &editMonthlyBudget,
-                          &Label7,         &Label9,      &Label16,          &editIRA,
-                          &Label8,         &Label17,     &editNonIRA,       &Label10,
-                          &editGrowthRate, &Label13,     &Label14,          &Label2,
-                          &Label4,         &lblSpouse2,  &Label5,           &editSocSec,
-                          &editSocSecSp,   &Label6,      &editStartSocSec,  &editStartSocSecSp,
-                          &lblPension,     &editPension, &Label15,          &editNonTaxable,
-                          &btnShowData,    &btnExit,     &memoDisplay});
+    ApplyRows(kControls, {&RadioGroup1,
+                          &RadioBtnMFJ,
+                          &RadioBtnSingle,
+                          &lblTaxLaw,
+                          &Label18,
+                          &Label3,
+                          &lblSpouse,
+                          &Label1,
+                          &editBirthYr,
+                          &editBirthYrSp,
+                          &Label12,
+                          &editAge,
+                          &editAgeSp,
+                          &lblRetireAge,
+                          &editRetAge,
+                          &lblMonthlyBudget,
+                          &editMonthlyBudget,
+                          &Label7,
+                          &Label9,
+                          &Label16,
+                          &editIRA,
+                          &Label8,
+                          &Label17,
+                          &editNonIRA,
+                          &Label10,
+                          &editGrowthRate,
+                          &Label13,
+                          &Label14,
+                          &Label2,
+                          &Label4,
+                          &lblSpouse2,
+                          &Label5,
+                          &editSocSec,
+                          &editSocSecSp,
+                          &Label6,
+                          &editStartSocSec,
+                          &editStartSocSecSp,
+                          &lblPension,
+                          &editPension,
+                          &Label15,
+                          &editNonTaxable,
+                          &btnShowData,
+                          &btnExit,
+                          &memoDisplay});
 
     for (const NumericEdit& numeric : kNumericEdits) {
         TEdit& edit = this->*numeric.Edit;
@@ -258,16 +306,23 @@ void TDataInput::UpdateScreen() {
 }
 
 void TDataInput::ShowTaxLaw() {
-    MainMenu1.SetChecked(plan_.Law == TaxLaw::Federal2026 ? "mnuLaw2026" : "mnuLaw1998", true);
+    for (const LawRow& row : kLaws) {
+        if (row.Law == plan_.Law) {
+            MainMenu1.SetChecked(std::string(row.Item), true);
+            lblTaxLaw.SetCaption(std::string(row.Words));
+        }
+    }
 }
 
 // The choice is the Plan's; the next "Show Results Table" runs under it.
 void TDataInput::mnuLaw1998Click() {
     plan_.Law = TaxLaw::Tables1998;
+    ShowTaxLaw();
 }
 
 void TDataInput::mnuLaw2026Click() {
     plan_.Law = TaxLaw::Federal2026;
+    ShowTaxLaw();
 }
 
 std::string TDataInput::GrowthRateText() const {

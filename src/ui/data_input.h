@@ -67,6 +67,7 @@ public:
     TGroupBox RadioGroup1;
     TRadioButton RadioBtnMFJ;
     TRadioButton RadioBtnSingle;
+    TLabel lblTaxLaw;
     TLabel Label18;
     TLabel Label3;
     TLabel lblSpouse;
@@ -114,7 +115,7 @@ private:
     // Every numeric edit that holds no number yet shows 0.
     void FinishEntries();
     void SetSpouseVisible(bool visible);
-    // Checks the Tax Law item of the Plan's law.
+    // Checks the Tax Law item of the Plan's law and names the law under the filing status.
     void ShowTaxLaw();
     std::string GrowthRateText() const;
 
