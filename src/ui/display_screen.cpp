@@ -299,7 +299,11 @@ void TDisplayScreen::AskBudget() {
     const std::string answer =
         App().InputBox("Monthly Budget ", "Enter your total monthly budget need. ",
                        FormatAmount(plan_.MonthlyBudget));
-    if (ApplyBudgetBox(plan_, StrToIntDef(answer, -1))) {
+    const BudgetBoxAnswer read = ApplyBudgetBox(plan_, answer);
+    if (!read.Message.empty()) {
+        App().ShowMessage(read.Message);
+    }
+    if (read.Rerun) {
         UpdateDisplayScreen();
     }
 }
