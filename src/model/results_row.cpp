@@ -1,6 +1,7 @@
 #include "model/results_row.h"
 
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/tax_law.h"
 
 ResultsRow ReadResultsRow(const Plan& plan, int age) {
@@ -17,7 +18,17 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
         .IRABalance = plan.IRABalance,
         .TaxableIncome = plan.TaxableIncome[age],
         .PWFedTax = plan.PWFedTax[age],
+        .Year = YearOfAge(plan, age),
+        .IRAWithdrawPlanned = IsPlannedWithdrawal(plan, age),
     };
+}
+
+bool IsPlannedWithdrawal(const Plan& plan, int age) {
+    return IsAdjustableAge(plan, age) && plan.PlannedIRAWithdraw[age] > 0;
+}
+
+int YearOfAge(const Plan& plan, int age) {
+    return TaxYearOfRow(plan.CurrentYear, plan.Age, age);
 }
 
 std::array<double, 11> RowAmounts(const ResultsRow& row) {

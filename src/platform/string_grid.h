@@ -50,6 +50,11 @@ public:
     std::string Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
 
+    // A marked data cell is drawn apart from the others (italic, in a colour of its own), as a
+    // value a person chose rather than one worked out. Throws PlatformError outside the data rows.
+    void SetCellMarked(int col, int row, bool marked);
+    bool CellMarked(int col, int row) const;
+
     // The current cell. A program move to a different cell runs OnClick; the same value does
     // nothing; a column outside the grid, or a row outside it or on a header row, throws
     // PlatformError.
@@ -79,6 +84,9 @@ public:
     // The name a screen reader gives the data cell at (col, row), asked when it reads the cell
     // (its text alone when not set or empty).
     std::function<std::string(int col, int row)> CellAccessibleName;
+    // The tool tip of the data cell at (col, row), asked when the pointer rests on it; none when
+    // not set or empty.
+    std::function<std::string(int col, int row)> CellToolTip;
     // A person's copy keys (Ctrl+C) on the grid, guarded; without a handler the keys do nothing.
     std::function<void()> OnCopy;
 
