@@ -484,8 +484,9 @@ void TDisplayScreen::FormHide() {
 }
 
 void TDisplayScreen::mnuCopyTableClick() {
+    // The lines above the rows make a pasted table readable on its own: what it was run for.
     grdDisplay.CopyToClipboard({FilledColumns.begin(), FilledColumns.end()}, 0,
-                               grdDisplay.RowCount() - 1);
+                               grdDisplay.RowCount() - 1, CopiedPlanLines(plan_, comparison_));
 }
 
 void TDisplayScreen::grdDisplayCopy() {
