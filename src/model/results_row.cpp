@@ -2,6 +2,8 @@
 
 #include "model/law.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
+#include "model/tax_law.h"
 
 ResultsRow ReadResultsRow(const Plan& plan, int age) {
     return {
@@ -18,7 +20,17 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
         .TaxableIncome = plan.TaxableIncome[age],
         .PWFedTax = plan.PWFedTax[age],
         .Survivors = LawOf(plan).SurvivorYear(plan, age),
+        .Year = YearOfAge(plan, age),
+        .IRAWithdrawPlanned = IsPlannedWithdrawal(plan, age),
     };
+}
+
+bool IsPlannedWithdrawal(const Plan& plan, int age) {
+    return IsAdjustableAge(plan, age) && plan.PlannedIRAWithdraw[age] > 0;
+}
+
+int YearOfAge(const Plan& plan, int age) {
+    return TaxYearOfRow(plan.CurrentYear, plan.Age, age);
 }
 
 std::array<double, 11> RowAmounts(const ResultsRow& row) {

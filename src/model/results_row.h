@@ -23,9 +23,19 @@ struct ResultsRow {
     double TaxableIncome = 0;
     double PWFedTax = 0;
     bool Survivors = false; // one of the survivor's years
+    int Year = 0; // the calendar year of the row
+    // The IRA withdrawal is the person's own plan for this year, not one the run worked out.
+    bool IRAWithdrawPlanned = false;
 };
 
 ResultsRow ReadResultsRow(const Plan& plan, int age);
+
+// Whether the IRA withdrawal of age is planned by the person: a year a person may plan with a
+// planned withdrawal above 0 (0 means the year has none, and the run decides it).
+bool IsPlannedWithdrawal(const Plan& plan, int age);
+
+// The calendar year of the row of age.
+int YearOfAge(const Plan& plan, int age);
 
 // The eleven amounts of a row in the order the table shows them, after the age.
 std::array<double, 11> RowAmounts(const ResultsRow& row);
