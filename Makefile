@@ -8,10 +8,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-# Only what a run needs: the program (with what it loads) and its help files.
+# Only what a run needs: the program, with the help files and the icon it reads beside it.
 program: deps
 	cmake --preset default
-	cmake --build --preset default --target pelladon pelladon_help_files
+	cmake --build --preset default --target pelladon
 
 run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
