@@ -52,3 +52,8 @@ inline std::int32_t RoundNearest(double value) {
 // The text of an amount: at most 15 significant digits, no separators, trailing zeros dropped,
 // a decimal point only when a fraction remains; negative zero shows "0".
 std::string FormatAmount(double value);
+
+// Whole dollars as a person reads them: a dollar sign and a comma between each group of three
+// digits ("$10,184", "-$834"), rounded to the nearest dollar first (halves to even). Every text
+// of an amount in dollars says it this way; FormatAmount stays the plain number of the grid.
+std::string FormatDollars(double value);

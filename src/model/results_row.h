@@ -22,6 +22,7 @@ struct ResultsRow {
     double IRABalance = 0; // at the end of the year
     double TaxableIncome = 0;
     double PWFedTax = 0;
+    bool Survivors = false; // one of the survivor's years
 };
 
 ResultsRow ReadResultsRow(const Plan& plan, int age);
@@ -29,6 +30,7 @@ ResultsRow ReadResultsRow(const Plan& plan, int age);
 // The eleven amounts of a row in the order the table shows them, after the age.
 std::array<double, 11> RowAmounts(const ResultsRow& row);
 
-// The standard deduction with exemptions: that of the last year projected. Under 2026 law, the
-// deduction alone, the senior deduction included.
+// The deduction box's figure, as the plan's law gives it: the standard deduction with exemptions
+// of the last year projected under the 1998 tables; under 2026 law the deduction alone, the
+// senior deduction included.
 std::int32_t DeductionWithExemptions(const Plan& plan);

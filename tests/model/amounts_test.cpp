@@ -115,4 +115,32 @@ TEST(FormatAmount, GeneralFormatOf15Digits) {
     }
 }
 
+TEST(FormatDollars, GroupsOfThreeAfterTheNearestDollar) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "$0"},
+        {-0.0, "$0"},
+        {-0.4, "$0"},
+        {7, "$7"},
+        {999, "$999"},
+        {1000, "$1,000"},
+        {10184, "$10,184"},
+        {203495, "$203,495"},
+        {1234567, "$1,234,567"},
+        {-834, "-$834"},
+        {-1234567, "-$1,234,567"},
+        // Halves go to the even dollar, as the table's own rounding does.
+        {2.5, "$2"},
+        {3.5, "$4"},
+        {999.5, "$1,000"},
+        {2147483647, "$2,147,483,647"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatDollars(c.value), c.text) << c.value;
+    }
+}
+
 } // namespace
