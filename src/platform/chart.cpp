@@ -401,6 +401,11 @@ public:
 
     void SetData(const ChartData& next) {
         data = next;
+        // The view takes the focus: a screen reader names it after what it shows.
+        const QString title = QString::fromStdString(next.Title);
+        if (view->accessibleName() != title) {
+            view->setAccessibleName(title);
+        }
         pending = true;
         if (stack->isVisible()) {
             Flush();

@@ -93,6 +93,10 @@ consteval const ControlRow& Row(std::string_view name) {
 // Where a person reads the total, the table names the law it follows when the law has a name
 // for captions (the 1998 tables keep the designed caption).
 constexpr std::string_view TaxTotalCaptionStart = "Total Federal Tax, ";
+// The smallest chart worth putting beside or below the table; with less room it takes the larger
+// free strip.
+constexpr int ChartMinWidth = 480;
+constexpr int ChartMinHeight = 300;
 constexpr const char* NothingFoundMessage =
     "Find Minimum changed nothing: the plan's run stops at the program limits.";
 
@@ -217,6 +221,12 @@ void TDisplayScreen::FormActivate() {
         btn1000Up.SetFocus();
     }
     UpdateDisplayScreen();
+    // Back from the screen the person left to: the chart again, with this run.
+    if (chartAway_ && IsShown()) {
+        chartAway_ = false;
+        chart_->ShowPlan(comparison_);
+        chart_->Show();
+    }
 }
 
 void TDisplayScreen::grdDisplayClick() {
@@ -295,11 +305,21 @@ void TDisplayScreen::AskBudget() {
 }
 
 void TDisplayScreen::btnInputDataClick() {
+    HideChartWhileAway();
     screens_.DataInput->Show();
 }
 
 void TDisplayScreen::btnExitClick() {
+    HideChartWhileAway();
     screens_.TitlePage->Show();
+}
+
+void TDisplayScreen::HideChartWhileAway() {
+    // The table stays open behind the other screen; its chart would show the last run over it.
+    if (chart_ != nullptr && chart_->IsShown()) {
+        chartAway_ = true;
+        chart_->Hide();
+    }
 }
 
 bool TDisplayScreen::CanPlanEarlyYears() {
@@ -438,14 +458,24 @@ bool TDisplayScreen::ShowRun() {
 void TDisplayScreen::mnuShowChartClick() {
     if (chart_ == nullptr) {
         chart_ = &App().CreateForm<TPlanChart>(plan_);
+        // Beside the table, or below it on a small screen: never over one of its controls.
+        chart_->SetBounds(PlaceBeside(FrameRect(), chart_->Width(), chart_->Height(), ChartMinWidth,
+                                      ChartMinHeight, ScreenArea()));
+        chart_->OnBack = [this] { Show(); };
+        chart_->OnUndo = [this] { mnuUndoClick(); };
+        chart_->OnRedo = [this] { mnuRedoClick(); };
     }
     // Drawn before it shows, from the plan the table shows now.
     comparison_.Run(plan_);
     chart_->ShowPlan(comparison_);
     chart_->Show();
+    // The keyboard goes with it; the table stays the active form, so coming back runs nothing.
+    chart_->TakeFocus();
 }
 
 void TDisplayScreen::FormHide() {
+    // Closed with the table, the chart waits until the person opens it again.
+    chartAway_ = false;
     if (chart_ != nullptr) {
         chart_->Hide();
     }

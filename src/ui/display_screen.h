@@ -106,6 +106,8 @@ private:
     // Puts back a state of the undo history and runs the table again.
     void ShowState(const PlanState& state);
     void UpdateUndoItems();
+    // Leaving for another screen hides the chart, which comes back with the table.
+    void HideChartWhileAway();
 
     Plan& plan_;
     const Screens& screens_;
@@ -116,6 +118,7 @@ private:
     // The plan of the last run and the same plan without early withdrawals, for the saving line
     // and the chart.
     ComparisonRun comparison_;
+    bool chartAway_ = false;
     PlanHistory history_;
     bool changing_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/comparison.h"
 #include "platform/chart.h"
 #include "platform/form.h"
@@ -13,6 +15,20 @@ struct Plan;
 class TPlanChart : public TForm {
 public:
     TPlanChart(TApplication& app, const Plan& plan);
+
+    // The keyboard into the chart, on the view tabs, leaving the Results Table the active form.
+    void TakeFocus();
+
+    // Its Chart menu: back to the table (Ctrl+G), Undo and Redo of the table (Ctrl+Z, Ctrl+Y),
+    // and Close (Esc, Ctrl+W), which hands the keyboard back to the table as well.
+    void mnuBackToTableClick();
+    void mnuChartUndoClick();
+    void mnuChartRedoClick();
+    void mnuCloseChartClick();
+    // What the commands do on the table; set by the Results Table.
+    std::function<void()> OnBack;
+    std::function<void()> OnUndo;
+    std::function<void()> OnRedo;
 
     void FormResize() override;
 

@@ -128,6 +128,11 @@ struct Case {
     RunEnd end = RunEnd::Completed;
 };
 
+// A failure names the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void SetUpPlan(Plan& plan, const Case& c) {
     StartPlan(plan, c.status, c.age, c.ageSp);
     plan.GrowthRate = Real48(c.growth);
