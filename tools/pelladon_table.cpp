@@ -5,10 +5,11 @@
 
 #include "model/ages.h"
 #include "model/clock.h"
+#include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
+#include "model/plan_options.h"
 #include "model/plan_rules.h"
-#include "model/tax_law.h"
 #include "model/tax_table.h"
 #include "tools/table_text.h"
 
@@ -30,7 +31,7 @@ namespace {
 std::string Usage() {
     const std::string first = std::to_string(YoungestFirstAge);
     const std::string last = std::to_string(LastAge);
-    return "usage: pelladon-table [Member=Value ...]\n"
+    return "usage: pelladon-table [Member=Value ...]   (or --help, --version)\n"
            "\n"
            "Runs the projection of one plan and prints each projected row of the results grid as\n"
            "CSV (age, pension, annual SS, taxable SS, Non-IRA interest, withdrawal, balance, IRA\n"
@@ -57,6 +58,15 @@ std::string Usage() {
            "  Planned.<age>=<dollars>                     planned IRA withdrawal, age " +
            first + " to " + last +
            "\n"
+           "  Inflation=<percent>                         0 to 15, at most one decimal (2.5)\n"
+           "  FirstDeath=<age>                            the taxpayer's age in the year of the\n"
+           "                                              first death, 60 to 110, or 0 for none\n"
+           "  Survivor=Self|Spouse                        who survives (Self when not given)\n"
+           "  SurvivorBudget=<percent>                    the survivor's budget, 1 to 100\n"
+           "                                              (100 when not given)\n"
+           "  Inflation and the survivor's years apply under 2026 law, the survivor's years to\n"
+           "  MFJ only; elsewhere they are accepted and change nothing. A row of the survivor's\n"
+           "  years has a * after its age.\n"
            "  Runs=N                                      run the projection N times (default 1)\n"
            "The inputs take what the Data Input screen can store. As on the Results Table, a\n"
            "birth year before " +
@@ -68,6 +78,17 @@ std::string Usage() {
            first +
            " and the taxpayer's age.\n"
            "Exit code 2 on a bad argument.\n";
+}
+
+// The keys of every law, "1998 or 2026".
+std::string LawKeys() {
+    std::string keys;
+    const auto laws = Laws();
+    for (std::size_t i = 0; i < laws.size(); ++i) {
+        keys += i == 0 ? "" : i + 1 == laws.size() ? " or " : ", ";
+        keys += laws[i]->Key;
+    }
+    return keys;
 }
 
 class UsageError : public std::runtime_error {
@@ -171,6 +192,43 @@ void ApplyMember(Plan& plan, const std::string& name, const std::string& text) {
         plan.PlannedIRAWithdraw[age] = ParseAmount(Quoted(name), text);
         return;
     }
+    if (name == "Inflation") {
+        const std::optional<int> tenths = InflationTenthsOf(text);
+        if (!tenths) {
+            throw UsageError("Inflation needs a percent from 0 to 15 with at most one decimal, "
+                             "not " +
+                             Quoted(text));
+        }
+        plan.Inflation = static_cast<std::int16_t>(*tenths);
+        return;
+    }
+    if (name == "FirstDeath") {
+        const std::optional<int> age = ReadWholeNumber(text);
+        if (!age || !IsFirstDeathAge(*age)) {
+            throw UsageError("FirstDeath needs an age from " + std::to_string(FirstDeathEarliest) +
+                             " to " + std::to_string(FirstDeathLatest) + " or 0, not " +
+                             Quoted(text));
+        }
+        plan.FirstDeath = static_cast<std::int16_t>(*age);
+        return;
+    }
+    if (name == "Survivor") {
+        if (text != "Self" && text != "Spouse") {
+            throw UsageError("unknown survivor " + Quoted(text) + " (Self or Spouse)");
+        }
+        plan.Survives = text == "Self" ? Survivor::Self : Survivor::Spouse;
+        return;
+    }
+    if (name == "SurvivorBudget") {
+        const std::optional<int> percent = ReadWholeNumber(text);
+        if (!percent || !IsSurvivorBudget(*percent)) {
+            throw UsageError("SurvivorBudget needs a whole percent from " +
+                             std::to_string(SurvivorBudgetLowest) + " to " +
+                             std::to_string(SurvivorBudgetHighest) + ", not " + Quoted(text));
+        }
+        plan.SurvivorBudget = static_cast<std::int16_t>(*percent);
+        return;
+    }
     if (name == "FirstAge") {
         throw UsageError("FirstAge is not an input: the table starts at the largest of RetAge, " +
                          std::to_string(YoungestFirstAge) + " and the taxpayer's age");
@@ -206,10 +264,11 @@ Options ParseArguments(int argc, char** argv) {
             }
             options.filingStatus = value;
         } else if (name == "TaxLaw") {
-            if (value != "1998" && value != "2026") {
-                throw UsageError("unknown tax law " + Quoted(value) + " (1998 or 2026)");
+            const Law* law = FindLaw(value);
+            if (law == nullptr) {
+                throw UsageError("unknown tax law " + Quoted(value) + " (" + LawKeys() + ")");
             }
-            options.law = value == "2026" ? TaxLaw::Federal2026 : TaxLaw::Tables1998;
+            options.law = law->Id;
         } else if (name == "Runs") {
             options.runs = ParseIntegerIn(name, value, 1, 1'000'000);
         } else {
@@ -243,6 +302,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help") {
             std::fputs(Usage().c_str(), stdout);
+            return 0;
+        }
+        if (std::string_view(argv[i]) == "--version") {
+            std::fputs("pelladon-table " PELLADON_VERSION "\n", stdout);
             return 0;
         }
     }

@@ -1,6 +1,8 @@
 #include "model/results_row.h"
 
+#include "model/law.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/tax_law.h"
 
 ResultsRow ReadResultsRow(const Plan& plan, int age) {
@@ -17,7 +19,31 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
         .IRABalance = plan.IRABalance,
         .TaxableIncome = plan.TaxableIncome[age],
         .PWFedTax = plan.PWFedTax[age],
+        .Survivors = LawOf(plan).SurvivorYear(plan, age),
+        .Year = YearOfAge(plan, age),
+        .IRAWithdrawPlanned = IsPlannedWithdrawal(plan, age),
     };
+}
+
+bool IsPlannedWithdrawal(const Plan& plan, int age) {
+    return IsAdjustableAge(plan, age) && plan.PlannedIRAWithdraw[age] > 0;
+}
+
+int YearOfAge(const Plan& plan, int age) {
+    return TaxYearOfRow(plan.CurrentYear, plan.Age, age);
+}
+
+bool BudgetMet(const Plan& plan, int age) {
+    if (plan.NonIRABalance > 0 || plan.IRABalance > 0) {
+        return true;
+    }
+    const double drawn = double(plan.NonIRAWithdraw[age]) + plan.IRAWithdraw[age];
+    return double(plan.BudgetNeed) - drawn < 0.5;
+}
+
+std::string BudgetNotMetMessage(int age) {
+    return "The savings run out at age " + std::to_string(age) +
+           ": the budget is not met from then on";
 }
 
 std::array<double, 11> RowAmounts(const ResultsRow& row) {
@@ -27,9 +53,5 @@ std::array<double, 11> RowAmounts(const ResultsRow& row) {
 }
 
 std::int32_t DeductionWithExemptions(const Plan& plan) {
-    // 2026 law has no exemptions, and a deduction past 16 bits.
-    if (plan.Law == TaxLaw::Federal2026) {
-        return plan.YearDeduction2026;
-    }
-    return plan.YearDeduction + plan.ExemptionTotal;
+    return LawOf(plan).DeductionShown(plan);
 }

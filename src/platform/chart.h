@@ -43,7 +43,10 @@ struct ChartData {
     std::string Title;
     std::string XTitle; // also names the x in the hover text ("Age 67")
     int FirstX = 0;
-    int XLabelStep = 5;      // the x axis labels the x values divisible by this
+    int XLabelStep = 5; // the x axis labels the x values divisible by this
+    // A second line under the label of each slot's x ("2026" under "65"), one per slot from
+    // FirstX on; none when empty.
+    std::vector<std::string> XSubLabels;
     std::string ValuePrefix; // before every value shown ("$")
     std::vector<ChartSeries> Series;
     // The y axis reaches the lowest level at or above the largest value; levels above that one
@@ -59,7 +62,8 @@ struct ChartData {
 // A chart control on Qt Charts: bars, solid and dashed lines, labelled levels and shaded spans,
 // with a legend. Hovering a bar or a point of a line shows its x and exact value as a tool tip.
 // SetData redraws; when the series, levels and spans keep their kinds and sizes only the values
-// move, which keeps a redraw after every change cheap.
+// move, and axes, labels and names are touched only when they change, which keeps a redraw after
+// every change cheap. A hidden chart draws its last data when it shows, or when it is read back.
 class TChart : public TControl {
 public:
     TChart(TForm& form, const std::string& name, int left, int top, int width, int height);

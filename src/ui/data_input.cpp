@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "model/amounts.h"
+#include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
 #include "model/real48.h"
-#include "model/tax_law.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
 #include "platform/conversions.h"
@@ -123,17 +123,6 @@ constexpr MenuRow<TDataInput> kMenu[] = {
     {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
 };
 // clang-format on
-
-// Each law: its item of the Tax Law menu, and the line that names it on the screen.
-struct LawRow {
-    TaxLaw Law;
-    std::string_view Item;
-    std::string_view Words;
-};
-constexpr LawRow kLaws[] = {
-    {TaxLaw::Tables1998, "mnuLaw1998", "Tax law: 1998 tables"},
-    {TaxLaw::Federal2026, "mnuLaw2026", "Tax law: 2026 federal law"},
-};
 
 // An edit left while it holds no number yet shows the 0 its member holds.
 void FinishEntry(TEdit& edit) {
@@ -306,10 +295,13 @@ void TDataInput::UpdateScreen() {
 }
 
 void TDataInput::ShowTaxLaw() {
-    for (const LawRow& row : kLaws) {
-        if (row.Law == plan_.Law) {
-            MainMenu1.SetChecked(std::string(row.Item), true);
-            lblTaxLaw.SetCaption(std::string(row.Words));
+    // Each law's item is named after the law's key; the line under the filing status names the
+    // law as the item does.
+    const std::string item = "mnuLaw" + std::string(LawOf(plan_).Key);
+    MainMenu1.SetChecked(item, true);
+    for (const MenuRow<TDataInput>& row : kMenu) {
+        if (row.Name == item) {
+            lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "model/plan_figures.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
+#include "model/results_row.h"
 #include "ui/results_grid.h"
 
 namespace {
@@ -25,8 +26,11 @@ FontSpec ChartFont() {
     return FontSpec{"Times New Roman", 13, true, false};
 }
 
+// Appended to a one-character string: GCC 12 at -O3 warns falsely (-Wrestrict) when a short
+// literal is put in front of a string or assigned to one.
 std::string Dollars(double value) {
-    return "$" + ThousandsText(value);
+    std::string text(1, '$');
+    return text += ThousandsText(value);
 }
 
 // For a screen reader, amounts read as numbers of dollars.
@@ -45,12 +49,15 @@ std::vector<double> ByAge(const RunFigures& figures, Field YearFigures::*field) 
     return values;
 }
 
-ChartData ByAgeChart(const RunFigures& shown, const std::string& title) {
+ChartData ByAgeChart(const Plan& plan, const RunFigures& shown, const std::string& title) {
     ChartData d;
     d.Title = title;
     d.XTitle = "Age";
     d.FirstX = shown.FirstAge;
-    d.ValuePrefix = "$";
+    d.ValuePrefix = std::string(1, '$');
+    for (int age = shown.FirstAge; age <= shown.LastAge(); ++age) {
+        d.XSubLabels.push_back(std::to_string(YearOfAge(plan, age)));
+    }
     return d;
 }
 
@@ -85,7 +92,50 @@ TPlanChart::TPlanChart(TApplication& app, const Plan& plan)
     chartBalances.SetAccessibleName("Savings balances");
     tabViews.OnChange = [this] { tabViewsChange(); };
     tabViewsChange();
-    SetTabOrder({&tabViews});
+    SetTabOrder({&tabViews, &chartIncome, &chartTax, &chartBalances});
+
+    // The keys of the table work here too, and the window can be left without the mouse.
+    MainMenu1.AddDropDown("mnuChart", "&Chart");
+    const auto command = [this](const char* name, const char* caption, const char* keys,
+                                void (TPlanChart::*handler)()) {
+        MainMenu1.AddCommand(
+            name, caption, [this, handler] { (this->*handler)(); }, "mnuChart");
+        MainMenu1.SetShortcuts(name, keys);
+    };
+    command("mnuBackToTable", "&Back to Results Table", "Ctrl+G", &TPlanChart::mnuBackToTableClick);
+    MainMenu1.AddSeparator("mnuChart");
+    command("mnuChartUndo", "&Undo", "Ctrl+Z", &TPlanChart::mnuChartUndoClick);
+    command("mnuChartRedo", "&Redo", "Ctrl+Y; Ctrl+Shift+Z", &TPlanChart::mnuChartRedoClick);
+    MainMenu1.AddSeparator("mnuChart");
+    command("mnuCloseChart", "&Close", "Esc; Ctrl+W", &TPlanChart::mnuCloseChartClick);
+}
+
+void TPlanChart::TakeFocus() {
+    TakeKeyboard();
+    tabViews.SetFocus();
+}
+
+void TPlanChart::mnuBackToTableClick() {
+    if (OnBack) {
+        OnBack();
+    }
+}
+
+void TPlanChart::mnuChartUndoClick() {
+    if (OnUndo) {
+        OnUndo();
+    }
+}
+
+void TPlanChart::mnuChartRedoClick() {
+    if (OnRedo) {
+        OnRedo();
+    }
+}
+
+void TPlanChart::mnuCloseChartClick() {
+    Hide();
+    mnuBackToTableClick();
 }
 
 void TPlanChart::FormResize() {
@@ -104,10 +154,9 @@ void TPlanChart::tabViewsChange() {
     chartBalances.SetVisible(shown == 2);
 }
 
-void TPlanChart::ShowPlan() {
-    runs_.Run(plan_);
-    const RunFigures& shown = runs_.Shown();
-    const RunFigures& without = runs_.Without();
+void TPlanChart::ShowPlan(const ComparisonRun& runs) {
+    const RunFigures& shown = runs.Shown();
+    const RunFigures& without = runs.Without();
     if (!shown.Completed()) {
         ChartData stopped;
         stopped.Notice = StoppedNotice;
@@ -119,7 +168,7 @@ void TPlanChart::ShowPlan() {
     }
     const std::string totals = TotalsInWords(shown, without);
 
-    ChartData income = ByAgeChart(shown, "Taxable income against the tax brackets");
+    ChartData income = ByAgeChart(plan_, shown, "Taxable income against the tax brackets");
     income.Series = {
         {"Taxable income", ChartSeriesKind::Bars, ByAge(shown, &YearFigures::TaxableIncome)}};
     for (const BracketLine& line : BracketLines(plan_)) {
@@ -131,7 +180,7 @@ void TPlanChart::ShowPlan() {
                          " with the tops of the tax brackets as lines. " + totals;
     chartIncome.SetData(income);
 
-    ChartData tax = ByAgeChart(shown, "Present worth of federal tax");
+    ChartData tax = ByAgeChart(plan_, shown, "Present worth of federal tax");
     std::string shownName = "This plan: " + Dollars(shown.TotalFedTax);
     std::string withoutName = "Without early withdrawals: ";
     if (const auto difference = CompareTotals(shown, without)) {
@@ -146,7 +195,7 @@ void TPlanChart::ShowPlan() {
     tax.Description = "Bars of the present worth of each year's federal tax. " + totals;
     chartTax.SetData(tax);
 
-    ChartData balances = ByAgeChart(shown, "Balances at the end of each year");
+    ChartData balances = ByAgeChart(plan_, shown, "Balances at the end of each year");
     balances.Series = {
         {"Non-IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::NonIRABalance), NonIRAColor},
         {"IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::IRABalance), IRAColor},

@@ -1,8 +1,30 @@
 #include "ui/results_spoken.h"
 
+#include <optional>
+
+#include "model/amounts.h"
+#include "model/comparison.h"
 #include "model/plan.h"
+#include "model/plan_inputs.h"
 #include "model/plan_rules.h"
+#include "model/results_row.h"
+#include "model/search/find_minimum.h"
+#include "model/tax_law.h"
 #include "platform/conversions.h"
+
+namespace {
+
+std::string GrowthPercent(const Plan& plan) {
+    return IntToStr(GrowthRatePercent(plan.GrowthRate)) + " %";
+}
+
+// "saves $10,184" or "costs $1,200 more": the verb and the dollars of a difference.
+std::string SavesOrCosts(const TaxDifference& difference) {
+    return difference.Saves ? "saves " + FormatDollars(difference.Amount)
+                            : "costs " + FormatDollars(difference.Amount) + " more";
+}
+
+} // namespace
 
 std::string ArrowName(const std::string& caption) {
     if (caption == "/\\") {
@@ -27,4 +49,84 @@ std::string NoAdjustableYearMessage(const Plan& plan) {
     }
     return text + "the taxpayer is " + IntToStr(plan.Age) +
            ". Enter a later birth year on the Data Input screen.";
+}
+
+std::string SavingLine(const Plan& plan, const ComparisonRun& runs) {
+    const std::string worth = " (present worth at " + GrowthPercent(plan) + ")";
+    const std::optional<TaxDifference> saving = SavingAgainstNoEarly(runs);
+    if (!saving) {
+        return "Without early withdrawals the run stops at the program limits";
+    }
+    std::string text = SavesOrCosts(*saving);
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text + (saving->Saves ? " against" : " than") + " no early withdrawals" + worth;
+}
+
+std::string FindMinimumOutcome(const Plan& plan, const PlanSearch& search) {
+    const float found = search.FoundTotal.value_or(0);
+    std::string text = "Find Minimum: " + FormatDollars(found);
+    if (plan.Law == TaxLaw::Federal2026) {
+        text += " under 2026 law";
+    }
+    const TaxDifference sinceStart = DifferenceBetween(search.StartTotal.value_or(found), found);
+    const auto against = [](const TaxDifference& d) { return d.Saves ? " against" : " than"; };
+    // The plan without early withdrawals can pass the limits where the found one does not.
+    if (search.ZeroTotal) {
+        const TaxDifference againstZero = DifferenceBetween(*search.ZeroTotal, found);
+        text += ", which " + SavesOrCosts(againstZero) + against(againstZero) +
+                " no early IRA withdrawals and ";
+        // "saves $10,184 against ... and $9,915 against ...": one verb for both when they agree.
+        text += againstZero.Saves && sinceStart.Saves ? FormatDollars(sinceStart.Amount)
+                                                      : SavesOrCosts(sinceStart);
+        text += std::string(against(sinceStart)) + " the plan before.";
+    } else {
+        text += ", which " + SavesOrCosts(sinceStart) + against(sinceStart) +
+                " the plan before. Without early IRA withdrawals the run stops at the program "
+                "limits.";
+    }
+    return text + " Amounts are present worth at the growth rate of " + GrowthPercent(plan) + ".";
+}
+
+std::string CopiedPlanLines(const Plan& plan, const ComparisonRun& runs) {
+    std::string text;
+    const auto line = [&text](const std::string& caption, const std::string& value) {
+        text += caption + "\t" + value + "\n";
+    };
+    const bool couple = plan.FilingStatus == "MFJ";
+    line("Tax law", plan.Law == TaxLaw::Federal2026 ? "2026 law" : "1998 tables");
+    line("Filing status", couple ? "Married Filing Joint" : "Single");
+    line("Current year", IntToStr(plan.CurrentYear));
+    line("Birth Year", IntToStr(plan.BirthYr));
+    if (couple) {
+        line("Spouse Birth Year", IntToStr(plan.BirthYrSp));
+    }
+    line("Retirement Age", IntToStr(plan.RetAge));
+    line("Monthly Budget, $/mo", FormatAmount(plan.MonthlyBudget));
+    line("IRA", FormatAmount(plan.IRA));
+    line("Savings (Non-IRA)", FormatAmount(plan.NonIRA));
+    line("Average Growth Rate, %/yr", IntToStr(GrowthRatePercent(plan.GrowthRate)));
+    line("Social Security, $/month", IntToStr(plan.SocSec));
+    line("Social Security starting age", IntToStr(plan.StartSocSec));
+    if (couple) {
+        line("Spouse Social Security, $/month", IntToStr(plan.SocSecSp));
+        line("Spouse Social Security starting age", IntToStr(plan.StartSocSecSp));
+    }
+    line("Taxable Pension, $/mo", FormatAmount(plan.Pension));
+    line("Non-Taxable, $/mo", FormatAmount(plan.NonTaxable));
+    if (!runs.Shown().Completed()) {
+        // A stopped run's total is a partial sum, and its rows end early.
+        return text + "Total Federal Tax\tnone, the run stops at the program limits\n\n";
+    }
+    line("Total Federal Tax", FormatAmount(plan.TotalFedTax));
+    if (const std::optional<TaxDifference> saving = SavingAgainstNoEarly(runs)) {
+        line("Saving against no early withdrawals",
+             FormatAmount(saving->Saves ? saving->Amount : -saving->Amount));
+    }
+    for (int age = plan.FirstAge; age <= LastAdjustableAge(plan); ++age) {
+        if (IsPlannedWithdrawal(plan, age)) {
+            line("Planned IRA withdrawal at age " + IntToStr(age),
+                 FormatAmount(plan.PlannedIRAWithdraw[age]));
+        }
+    }
+    return text + "\n";
 }

@@ -16,7 +16,7 @@ namespace {
 
 // A new member of Plan is either an input that CopyPlanInputs must copy (and this test must
 // check) or a result of runs; either way look at both before changing the size here.
-static_assert(sizeof(Plan) == 3072, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
+static_assert(sizeof(Plan) == 7192, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
 
 TaxTable OddTable(float base) {
     TaxTable t;
@@ -56,6 +56,10 @@ TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     from.Exemption = 2800;
     from.ExemptionTotal = 5600;
     from.MonthlyBudget = 4321;
+    from.Inflation = 25;
+    from.FirstDeath = 86;
+    from.Survives = Survivor::Spouse;
+    from.SurvivorBudget = 70;
     from.SingleTable = OddTable(100);
     from.MFJTable = OddTable(200);
     from.ActiveTable = OddTable(300);
@@ -95,6 +99,10 @@ TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     EXPECT_EQ(to.Exemption, 2800);
     EXPECT_EQ(to.ExemptionTotal, 5600);
     EXPECT_EQ(to.MonthlyBudget, 4321);
+    EXPECT_EQ(to.Inflation, 25);
+    EXPECT_EQ(to.FirstDeath, 86);
+    EXPECT_EQ(to.Survives, Survivor::Spouse);
+    EXPECT_EQ(to.SurvivorBudget, 70);
     EXPECT_EQ(to.SingleTable, OddTable(100));
     EXPECT_EQ(to.MFJTable, OddTable(200));
     EXPECT_EQ(to.ActiveTable, OddTable(300));
@@ -119,6 +127,11 @@ struct Case {
     float planned75 = 0;                  // beyond the adjustable years: kept by the comparison
     RunEnd end = RunEnd::Completed;
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void SetUpPlan(Plan& plan, const Case& c) {
     StartPlan(plan, c.status, c.age, c.ageSp);
@@ -207,6 +220,17 @@ TEST_P(ComparisonCase, EqualsThePlanRunWithoutEarlyWithdrawalsAndLeavesThePlan) 
         EXPECT_EQ(got.Years[a].PWFedTax, want.Years[a].PWFedTax);
         EXPECT_EQ(got.Years[a].NonIRABalance, want.Years[a].NonIRABalance);
         EXPECT_EQ(got.Years[a].IRABalance, want.Years[a].IRABalance);
+    }
+
+    // The saving is the total without early withdrawals less the plan's own.
+    const std::optional<TaxDifference> saving = SavingAgainstNoEarly(comparison);
+    if (c.end == RunEnd::Completed) {
+        ASSERT_TRUE(saving);
+        const double signed_ = saving->Saves ? saving->Amount : -saving->Amount;
+        EXPECT_EQ(signed_, double(want.TotalFedTax) - double(total));
+        EXPECT_GE(saving->Amount, 0);
+    } else {
+        EXPECT_FALSE(saving);
     }
 
     EXPECT_EQ(plan.TotalFedTax, total);
@@ -311,6 +335,27 @@ TEST(BracketLines, Under2026LawAreTheLawsSixTops) {
     EXPECT_EQ(joint[1].Top, 100800);
     EXPECT_EQ(joint[1].RatePercent, 12);
     EXPECT_EQ(joint[5].Top, 768700);
+}
+
+TEST(DifferenceBetween, SavesWhenTheNewTotalIsLowerAndCostsWhenHigher) {
+    struct Case {
+        double before, after;
+        bool saves;
+        double amount;
+    };
+    const Case cases[] = {
+        {203495, 193311, true, 10184},
+        {193311, 203495, false, 10184},
+        {5000, 5000, true, 0},
+        {0, 0, true, 0},
+        // Single-precision totals past 2^24 are whole even numbers; their difference is exact.
+        {16777218.0f, 16777216.0f, true, 2},
+    };
+    for (const Case& c : cases) {
+        const TaxDifference d = DifferenceBetween(c.before, c.after);
+        EXPECT_EQ(d.Saves, c.saves) << c.before << " " << c.after;
+        EXPECT_EQ(d.Amount, c.amount) << c.before << " " << c.after;
+    }
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(Layout, DataInputScreen) {
         {"RadioGroup1", "Federal Income Tax Filing Status", 64, 8, 233, 49, 16},
         {"RadioBtnMFJ", "Married Filing Joint", 80, 24, 129, 17, 11},
         {"RadioBtnSingle", "Single", 80, 40, 113, 9, 11},
-        {"lblTaxLaw", "Tax law: 1998 tables", 64, 58, 0, 0, 11, false},
+        {"lblTaxLaw", "Tax law: 1998 Tables", 64, 58, 0, 0, 11, false},
         {"Label18", "Age Data", 144, 72, 0, 0, 16},
         {"Label3", "Self", 168, 96, 0, 0, 13},
         {"lblSpouse", "Spouse", 224, 96, 0, 0, 13},

@@ -2,13 +2,17 @@
 // grid's cells and those of the plan without early withdrawals, it goes with its screen, and
 // the table copies as tab-separated text.
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -287,13 +291,21 @@ std::vector<std::string> Fields(const std::string& line) {
     }
 }
 
+// The lines of a copied table after the block that describes the plan (up to its blank line).
+std::vector<std::string> RowsAfterTheBlock(const QString& text) {
+    std::vector<std::string> lines = Lines(text);
+    const auto blank = std::find(lines.begin(), lines.end(), std::string());
+    EXPECT_NE(blank, lines.end()) << "a blank line ends the block";
+    return {blank == lines.end() ? lines.begin() : blank + 1, lines.end()};
+}
+
 TEST_F(PlanChartTest, CopyTableGivesBothHeaderLinesAndEveryYearAsNumbers) {
     Open();
     QGuiApplication::clipboard()->clear();
     Choose("mnuCopyTable");
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(text.endsWith('\n'));
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = RowsAfterTheBlock(text);
     ASSERT_EQ(lines.size(), 2u + 46u);
     EXPECT_EQ(lines[0], "Age\tTaxable\tSocial\tSecurity\t\tSavings\t\t\tIRA\t\tTaxable\tPW of");
     EXPECT_EQ(lines[1],
@@ -312,6 +324,113 @@ TEST_F(PlanChartTest, CopyTableGivesBothHeaderLinesAndEveryYearAsNumbers) {
         }
     }
 }
+
+// The block above the rows, read back as a spreadsheet would: caption in the first cell, the
+// value in the second; every value a plain number but the law and the status.
+struct CopyBlockCase {
+    const char* name;
+    TaxLaw law;
+    Inputs in;
+    int socSec = 0, socSecSp = 0, startSocSec = 0, startSocSecSp = 0;
+};
+
+const CopyBlockCase CopyBlockCases[] = {
+    {"CoupleUnderThe1998Tables", TaxLaw::Tables1998, {.Pension = 250}, 0, 0, 62, 62},
+    {"SingleUnder2026Law",
+     TaxLaw::Federal2026,
+     {.CurrentYear = 2026,
+      .Status = "Single",
+      .BirthYr = 1961,
+      .BirthYrSp = 1963,
+      .NonIRA = 250000,
+      .IRA = 900000,
+      .MonthlyBudget = 7500},
+     2900,
+     1700,
+     67,
+     67},
+};
+
+class CopyBlock : public PlanChartTest, public testing::WithParamInterface<CopyBlockCase> {};
+
+TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
+    const CopyBlockCase& c = GetParam();
+    SetUpPlan(plan, c.in);
+    plan.Law = c.law;
+    plan.SocSec = static_cast<std::int16_t>(c.socSec);
+    plan.SocSecSp = static_cast<std::int16_t>(c.socSecSp);
+    plan.StartSocSec = static_cast<std::int16_t>(c.startSocSec);
+    plan.StartSocSecSp = static_cast<std::int16_t>(c.startSocSecSp);
+    screen.Show();
+    // Two planned years, one of them with a plan lowered back to nothing.
+    ClickCell(IRAColumn, RowOfAge(66));
+    Press("btn1000Up");
+    Press("btn1000Up");
+    ClickCell(IRAColumn, RowOfAge(68));
+    Press("btnUp100");
+    ClickCell(IRAColumn, RowOfAge(67));
+    Press("btnUp100");
+    Press("btnDown100");
+
+    QGuiApplication::clipboard()->clear();
+    Choose("mnuCopyTable");
+    const std::vector<std::string> lines = Lines(QGuiApplication::clipboard()->text());
+    std::map<std::string, std::string> block;
+    std::vector<std::string> order;
+    std::size_t i = 0;
+    for (; i < lines.size() && !lines[i].empty(); ++i) {
+        const std::vector<std::string> fields = Fields(lines[i]);
+        ASSERT_EQ(fields.size(), 2u) << lines[i];
+        block[fields[0]] = fields[1];
+        order.push_back(fields[0]);
+    }
+    ASSERT_LT(i, lines.size()) << "a blank line before the rows";
+    EXPECT_EQ(order.front(), "Tax law");
+
+    Plan without;
+    CopyPlanInputs(plan, without);
+    ClearEarlyWithdrawals(without);
+    ASSERT_EQ(RunProjection(without), RunEnd::Completed);
+    const bool couple = c.in.Status == "MFJ";
+    std::map<std::string, std::string> want = {
+        {"Tax law", c.law == TaxLaw::Federal2026 ? "2026 law" : "1998 tables"},
+        {"Filing status", couple ? "Married Filing Joint" : "Single"},
+        {"Current year", std::to_string(c.in.CurrentYear)},
+        {"Birth Year", std::to_string(c.in.BirthYr)},
+        {"Retirement Age", std::to_string(c.in.RetAge)},
+        {"Monthly Budget, $/mo", FormatAmount(c.in.MonthlyBudget)},
+        {"IRA", FormatAmount(c.in.IRA)},
+        {"Savings (Non-IRA)", FormatAmount(c.in.NonIRA)},
+        {"Average Growth Rate, %/yr", "5"},
+        {"Social Security, $/month", std::to_string(c.socSec)},
+        {"Social Security starting age", std::to_string(c.startSocSec)},
+        {"Taxable Pension, $/mo", FormatAmount(c.in.Pension)},
+        {"Non-Taxable, $/mo", "0"},
+        {"Total Federal Tax", screen.editTotalFedTax.Text()},
+        {"Saving against no early withdrawals",
+         FormatAmount(double(without.TotalFedTax) - double(plan.TotalFedTax))},
+        {"Planned IRA withdrawal at age 66", "2000"},
+        {"Planned IRA withdrawal at age 68", FormatAmount(plan.PlannedIRAWithdraw[68])},
+    };
+    if (couple) {
+        want["Spouse Birth Year"] = std::to_string(c.in.BirthYrSp);
+        want["Spouse Social Security, $/month"] = std::to_string(c.socSecSp);
+        want["Spouse Social Security starting age"] = std::to_string(c.startSocSecSp);
+    }
+    EXPECT_EQ(block, want);
+    for (const auto& [caption, value] : block) {
+        if (caption != "Tax law" && caption != "Filing status") {
+            EXPECT_NO_THROW(Number(value)) << caption << ": " << value;
+        }
+    }
+    // Then the header lines and every row, as the grid shows them.
+    EXPECT_EQ(lines.size(), i + 1 + 2 + static_cast<std::size_t>(grid.RowCount() - 2));
+    EXPECT_EQ(Fields(lines[i + 1]).front(), "Age");
+    EXPECT_EQ(Fields(lines[i + 3])[8], grid.Cell(IRAColumn, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, CopyBlock, testing::ValuesIn(CopyBlockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlanChartTest, CtrlCCopiesTheSelectedCellsWithoutDividers) {
     Open();
@@ -382,13 +501,100 @@ TEST_F(ChartInProgram, CtrlGOpensItAndANewEntryReachesIt) {
     ExpectChartIsTheGrid("opened");
     const std::vector<double> before = results.PlanChart()->chartIncome.SeriesValues(0);
 
-    // Input New Data leaves the table, and the chart beside it, open behind.
+    // Input New Data leaves the table open behind, but hides the chart that would lie over the
+    // Data Input screen with the last run; it comes back with the table and the new run.
     Click(Control<QPushButton>(results, "btnInputData"));
-    EXPECT_TRUE(results.PlanChart()->IsShown());
+    EXPECT_FALSE(results.PlanChart()->IsShown());
     Enter("editIRA", "800000");
     ShowResults();
+    EXPECT_TRUE(results.PlanChart()->IsShown());
     ExpectChartIsTheGrid("after a new IRA balance");
     EXPECT_NE(results.PlanChart()->chartIncome.SeriesValues(0), before);
+}
+
+// By keyboard alone: Ctrl+G into the chart, its keys, and back to the table with the current cell,
+// the arrow and the total as they were (the table's activation does not run again).
+TEST_F(ChartInProgram, TheKeyboardGoesInAndComesBackWithTheTableAsItWas) {
+    screens.TitlePage->Show();
+    Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+    Enter("editBirthYr", QString::number(plan.CurrentYear - 65));
+    Enter("editBirthYrSp", QString::number(plan.CurrentYear - 65));
+    ShowResults();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    // A year other than the one activation chooses, with a plan in it.
+    TStringGrid& grid = results.grdDisplay;
+    grid.SetRow(grid.Row() - 3);
+    Click(Control<QPushButton>(results, "btn1000Up"));
+    const int col = grid.Col();
+    const int row = grid.Row();
+    const std::string arrow = results.lbltotalUpDown.Caption();
+    const std::string total = results.editTotalFedTax.Text();
+    const auto expectTableAsItWas = [&](const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_TRUE(results.IsActive());
+        EXPECT_EQ(QApplication::activeWindow(), &results);
+        EXPECT_EQ(grid.Col(), col);
+        EXPECT_EQ(grid.Row(), row);
+        EXPECT_EQ(results.lbltotalUpDown.Caption(), arrow);
+        EXPECT_EQ(results.editTotalFedTax.Text(), total);
+    };
+    const auto key = [](int k, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, static_cast<Qt::Key>(k), modifiers);
+    };
+
+    key(Qt::Key_G, Qt::ControlModifier);
+    TPlanChart* chart = results.PlanChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    EXPECT_EQ(QApplication::focusWidget(), chart->tabViews.Widget()) << "on the view tabs";
+    EXPECT_TRUE(results.IsActive()) << "the table stays the active form";
+    // The arrow keys choose the view.
+    key(Qt::Key_Right);
+    EXPECT_EQ(chart->tabViews.TabIndex(), 1);
+
+    // What a screen reader says: the list of views by its own name, the focused view by what it
+    // shows; and the window has a menu bar only for its commands.
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(chart->tabViews.Widget());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->text(QAccessible::Name).toStdString(), "Chart views");
+    key(Qt::Key_Tab);
+    QWidget* view = QApplication::focusWidget();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(chart->chartTax.Widget()->isAncestorOf(view)) << "the view of the tab shown";
+    EXPECT_EQ(view->accessibleName().toStdString(), "Present worth of federal tax");
+    EXPECT_FALSE(chart->MainMenu1.Bar()->actions().isEmpty());
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), chart->tabViews.Widget());
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(chart->IsShown());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    expectTableAsItWas("after Esc");
+
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    EXPECT_TRUE(chart->IsShown()) << "Ctrl+G goes back and leaves the chart open";
+    expectTableAsItWas("after Ctrl+G from the chart");
+
+    // Undo and Redo from the chart change the table's plan, and the chart follows.
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(results.editTotalFedTax.Text(), total) << "the press undone";
+    ExpectChartIsTheGrid("after Ctrl+Z in the chart");
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(results.editTotalFedTax.Text(), total) << "and done again";
+    ExpectChartIsTheGrid("after Ctrl+Y in the chart");
+
+    key(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(chart->IsShown());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    EXPECT_EQ(grid.Col(), col);
+    EXPECT_EQ(grid.Row(), row);
 }
 
 } // namespace

@@ -113,10 +113,10 @@ TEST_F(TaxLawScreens, TheDataInputScreenNamesTheLawInForce) {
     const struct {
         const char* Item;
         const char* Words;
-    } choices[] = {{nullptr, "Tax law: 1998 tables"},
-                   {"mnuLaw2026", "Tax law: 2026 federal law"},
-                   {"mnuLaw1998", "Tax law: 1998 tables"},
-                   {"mnuLaw2026", "Tax law: 2026 federal law"}};
+    } choices[] = {{nullptr, "Tax law: 1998 Tables"},
+                   {"mnuLaw2026", "Tax law: 2026 Federal Law"},
+                   {"mnuLaw1998", "Tax law: 1998 Tables"},
+                   {"mnuLaw2026", "Tax law: 2026 Federal Law"}};
     for (const auto& c : choices) {
         SCOPED_TRACE(c.Words);
         if (c.Item != nullptr) {
@@ -130,7 +130,7 @@ TEST_F(TaxLawScreens, TheDataInputScreenNamesTheLawInForce) {
     // Still so after a visit to the results.
     ShowResults();
     BackToDataInput();
-    EXPECT_EQ(line.text().toStdString(), "Tax law: 2026 federal law");
+    EXPECT_EQ(line.text().toStdString(), "Tax law: 2026 Federal Law");
     // It lies clear of the filing status above and the age data below.
     EXPECT_GE(line.y(), Control(input, "RadioGroup1").geometry().bottom());
     EXPECT_LT(line.geometry().bottom(), Control(input, "Label18").y());
@@ -158,8 +158,9 @@ TEST_F(TaxLawScreens, TheResultsTableFollows2026LawAndSaysSo) {
     // The required withdrawals start at 75: the balance at the start of the year / 24.6.
     EXPECT_EQ(Cell(IRAWithdrawColumn, 74), "26400");
     EXPECT_EQ(Cell(IRAWithdrawColumn, 75), "35463"); // 872395 / 24.6
-    // The last year's deduction: 16100 + 2050, no exemptions and no senior deduction in 2070.
-    EXPECT_EQ(Box("editDeductExempt"), "18150");
+    // The first row's deduction (66, tax year 2026): 16100 + 2050 + the senior deduction's
+    // whole 6000 on an income below 75000; no exemptions.
+    EXPECT_EQ(Box("editDeductExempt"), "24150");
     EXPECT_EQ(Box("editTotalFedTax"), "152233"); // pelladon-table's total of the same plan
 
     // The table starts on the last year before required withdrawals, and keeps to it.
@@ -205,9 +206,14 @@ TEST_F(TaxLawScreens, FindMinimumAndClearSearchTheYearsTo74) {
     MenuItem(results, "mnuFindMinimum").trigger();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const std::string message = LastMessage();
-    EXPECT_NE(message.find("Total before Find Minimum: " + before), std::string::npos) << message;
     const float found = plan.TotalFedTax;
     EXPECT_LE(found, std::stof(before));
+    EXPECT_EQ(message.rfind("Find Minimum: " + FormatDollars(found) + " under 2026 law, which ", 0),
+              0u)
+        << message;
+    EXPECT_NE(message.find(FormatDollars(std::stof(before) - found) + " against the plan before."),
+              std::string::npos)
+        << message;
     EXPECT_EQ(Box("editTotalFedTax"), std::to_string(static_cast<int>(found)));
     EXPECT_EQ(plan.PlannedIRAWithdraw[75], 5000);
 
