@@ -5,10 +5,10 @@
 
 #include "model/ages.h"
 #include "model/clock.h"
+#include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
 #include "model/plan_rules.h"
-#include "model/tax_law.h"
 #include "model/tax_table.h"
 #include "tools/table_text.h"
 
@@ -68,6 +68,17 @@ std::string Usage() {
            first +
            " and the taxpayer's age.\n"
            "Exit code 2 on a bad argument.\n";
+}
+
+// The keys of every law, "1998 or 2026".
+std::string LawKeys() {
+    std::string keys;
+    const auto laws = Laws();
+    for (std::size_t i = 0; i < laws.size(); ++i) {
+        keys += i == 0 ? "" : i + 1 == laws.size() ? " or " : ", ";
+        keys += laws[i]->Key;
+    }
+    return keys;
 }
 
 class UsageError : public std::runtime_error {
@@ -206,10 +217,11 @@ Options ParseArguments(int argc, char** argv) {
             }
             options.filingStatus = value;
         } else if (name == "TaxLaw") {
-            if (value != "1998" && value != "2026") {
-                throw UsageError("unknown tax law " + Quoted(value) + " (1998 or 2026)");
+            const Law* law = FindLaw(value);
+            if (law == nullptr) {
+                throw UsageError("unknown tax law " + Quoted(value) + " (" + LawKeys() + ")");
             }
-            options.law = value == "2026" ? TaxLaw::Federal2026 : TaxLaw::Tables1998;
+            options.law = law->Id;
         } else if (name == "Runs") {
             options.runs = ParseIntegerIn(name, value, 1, 1'000'000);
         } else {

@@ -1,10 +1,7 @@
 #include "model/plan_figures.h"
 
-#include "model/federal_2026.h"
 #include "model/plan.h"
 #include "model/results_row.h"
-
-#include <cmath>
 
 void BeginFigures(RunFigures& figures, const Plan& plan) {
     figures.FirstAge = plan.FirstAge;
@@ -28,23 +25,5 @@ void EndFigures(RunFigures& figures, const Plan& plan, RunEnd end) {
 }
 
 std::vector<BracketLine> BracketLines(const Plan& plan) {
-    if (plan.Law == TaxLaw::Federal2026) {
-        const federal2026::StatusFigures* status = federal2026::FiguresOf(plan.FilingStatus);
-        std::vector<BracketLine> lines;
-        if (status != nullptr) {
-            for (std::size_t k = 0; k < status->bracketTop.size(); ++k) {
-                lines.push_back(BracketLine{double(status->bracketTop[k]),
-                                            double(federal2026::BracketRate[k])});
-            }
-        }
-        return lines;
-    }
-    const TaxTable& table = plan.ActiveTable;
-    std::vector<BracketLine> lines;
-    lines.reserve(table.BracketTop.size());
-    for (std::size_t k = 0; k < table.BracketTop.size(); ++k) {
-        const double rate = std::round(double(table.BracketRate[k]) * 100.0) / 100.0;
-        lines.push_back(BracketLine{table.BracketTop[k], rate});
-    }
-    return lines;
+    return LawOf(plan).BracketTops(plan, plan.FirstAge);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/age_schedule.h"
+#include "model/law.h"
 #include "model/projection.h"
 
 #include <cstdint>
@@ -34,13 +35,6 @@ void BeginFigures(RunFigures& figures, const Plan& plan);
 void RecordYear(RunFigures& figures, const Plan& plan, int age);
 void EndFigures(RunFigures& figures, const Plan& plan, RunEnd end);
 
-// One top of the active table's brackets with the rate of the bracket below it, in percent as a
-// person reads it (to the hundredth: 39.6, not the stored 39.59999999997...).
-struct BracketLine {
-    double Top = 0;
-    double RatePercent = 0;
-};
-
-// The tops of the plan's active table, lowest first; under 2026 law the six tops of the law's
-// brackets of the filing status.
+// The bracket tops of the plan's law, lowest first: those of the active table under the 1998
+// tables, the six tops of the filing status under 2026 law.
 std::vector<BracketLine> BracketLines(const Plan& plan);

@@ -1,7 +1,7 @@
 #include "model/results_row.h"
 
+#include "model/law.h"
 #include "model/plan.h"
-#include "model/tax_law.h"
 
 ResultsRow ReadResultsRow(const Plan& plan, int age) {
     return {
@@ -27,9 +27,5 @@ std::array<double, 11> RowAmounts(const ResultsRow& row) {
 }
 
 std::int32_t DeductionWithExemptions(const Plan& plan) {
-    // 2026 law has no exemptions, and a deduction past 16 bits.
-    if (plan.Law == TaxLaw::Federal2026) {
-        return plan.YearDeduction2026;
-    }
-    return plan.YearDeduction + plan.ExemptionTotal;
+    return LawOf(plan).DeductionShown(plan);
 }

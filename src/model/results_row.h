@@ -29,6 +29,7 @@ ResultsRow ReadResultsRow(const Plan& plan, int age);
 // The eleven amounts of a row in the order the table shows them, after the age.
 std::array<double, 11> RowAmounts(const ResultsRow& row);
 
-// The standard deduction with exemptions: that of the last year projected. Under 2026 law, the
-// deduction alone, the senior deduction included.
+// The deduction box's figure, as the plan's law gives it: the standard deduction with exemptions
+// of the last year projected under the 1998 tables; under 2026 law the deduction alone, the
+// senior deduction included.
 std::int32_t DeductionWithExemptions(const Plan& plan);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "model/age_schedule.h"
-
-struct Plan;
-
-namespace federal2026 {
-struct StatusFigures;
-}
+#include "model/amounts.h"
+#include "model/federal_2026.h"
+#include "model/plan.h"
+#include "model/tax_law.h"
+#include "model/yearly_tax.h"
 
 // What the 2026 tax of every year of a run shares, worked out once when the run starts.
 struct YearlyTax2026Setup {
@@ -21,4 +20,39 @@ YearlyTax2026Setup PrepareYearlyTax2026(Plan& plan);
 // seven brackets and its present worth, added to TotalFedTax. Reads the year's results of the
 // savings step. The deduction goes to YearDeduction2026 and the bracket amounts to
 // BracketAmount2026; there are no exemptions. Throws AmountOutOfRange as the 1998 tax does.
-void ComputeYearlyTax2026(Plan& plan, int age, const YearlyTax2026Setup& setup);
+// Inline: the run calls it every year.
+inline void ComputeYearlyTax2026(Plan& plan, int age, const YearlyTax2026Setup& setup) {
+    if (setup.status == nullptr) {
+        return;
+    }
+    const federal2026::StatusFigures& status = *setup.status;
+    const double benefits = plan.AnnualSocSec[age];
+    const double interest = plan.NonIRAInterest;
+    const double withdraw = plan.IRAWithdraw[age];
+    const double pension = 12.0 * plan.Pension;
+    // Unlike the 1998 model's, this provisional income counts the taxable pension.
+    const double provisional = 0.5 * benefits + interest + withdraw + pension;
+    plan.ProvisionalIncome = static_cast<float>(provisional);
+    const double taxableSocSec = federal2026::TaxableSocialSecurity(provisional, benefits, status);
+
+    const double income = taxableSocSec + interest + withdraw + pension;
+    const int spouseAge = age + plan.AgeSp - plan.Age;
+    const int taxYear = TaxYearOfRow(plan.CurrentYear, plan.Age, age);
+    const std::int32_t deduction = federal2026::YearDeduction(
+        income, taxYear, federal2026::PersonsOver64(status, age, spouseAge), status);
+    const std::int32_t taxableIncome = TaxableIncome(income, deduction, 0);
+    plan.YearDeduction2026 = deduction;
+    plan.TaxableSocSec[age] = taxableSocSec;
+    plan.TaxableIncome[age] = static_cast<float>(taxableIncome);
+
+    const auto amounts = federal2026::SplitIntoBrackets(taxableIncome, status);
+    plan.BracketAmount2026 = amounts;
+    const std::int32_t tax = federal2026::BracketTax(amounts);
+    plan.YearFedTax = tax;
+
+    // Discounted as under the 1998 tables.
+    const float pw =
+        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / (*setup.discount)[age]));
+    plan.PWFedTax[age] = pw;
+    plan.TotalFedTax = static_cast<float>(double(plan.TotalFedTax) + pw);
+}

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "model/amounts.h"
+#include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
 #include "model/real48.h"
-#include "model/tax_law.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
 #include "platform/conversions.h"
@@ -255,7 +255,8 @@ void TDataInput::UpdateScreen() {
 }
 
 void TDataInput::ShowTaxLaw() {
-    MainMenu1.SetChecked(plan_.Law == TaxLaw::Federal2026 ? "mnuLaw2026" : "mnuLaw1998", true);
+    // Each law's item is named after the law's key.
+    MainMenu1.SetChecked("mnuLaw" + std::string(LawOf(plan_).Key), true);
 }
 
 // The choice is the Plan's; the next "Show Results Table" runs under it.

@@ -1,7 +1,7 @@
 #include "model/search/balance_program.h"
 
 #include "model/amounts.h"
-#include "model/law_yearly_tax.h"
+#include "model/law.h"
 #include "model/plan.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ class YearModel {
 public:
     YearModel(Runner& runner, const Candidate& zero)
         : runner_(runner), zero_(zero), growth_(double(runner.plan().GrowthRate)),
-          tax_(PrepareLawYearlyTax(runner.plan())) {}
+          tax_(LawOf(runner.plan()).YearTax(runner.plan())) {}
 
     double Sum(int t) const { return View(t).iraStart + View(t).nonIRAStart; }
     // The largest IRA balance at the start of year t (t = Years() for the year after them): the
@@ -57,7 +57,7 @@ public:
         p.IRAWithdraw[age] = static_cast<float>(w);
         p.TotalFedTax = 0;
         try {
-            ComputeLawYearlyTax(p, age, tax_);
+            tax_(p, age);
         } catch (const AmountOutOfRange&) {
             return Infinite;
         }
@@ -72,7 +72,7 @@ private:
     Runner& runner_;
     const Candidate& zero_;
     double growth_;
-    LawYearlyTaxSetup tax_;
+    YearTaxOfAge tax_;
 };
 
 struct Node {

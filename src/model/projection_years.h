@@ -1,0 +1,197 @@
+#pragma once
+
+// The year loop of a projection run, shared by every law: the savings step of each year, then the
+// law's yearly tax. Each law's files instantiate RunUnder with their rules, so each law's run is
+// a loop of its own and the 1998 tables' years test nothing of another law. Used only by the
+// laws' files.
+//
+// A law's rules are a class with
+//   Setup                                       what every year of a run shares
+//   static Setup Prepare(Plan&)                 made once per run, after the common preparation
+//   static double Required(Plan&, const Setup&, int age, float ia, float start)
+//                                               the year's required withdrawal, from the balance
+//                                               after interest (ia) or before it (start)
+//   static void Tax(Plan&, int age, const Setup&)
+//                                               the year's tax, added to TotalFedTax
+
+#include "model/amounts.h"
+#include "model/plan.h"
+#include "model/plan_rules.h"
+#include "model/projection.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace projection_detail {
+
+// The preparation every law's run shares: the start ages of the benefits, each age's benefits and
+// the withdrawals of 0 the years start from, the opening balances and the totals.
+void PrepareRun(Plan& plan);
+
+inline float ToFloat(double value) {
+    return static_cast<float>(value);
+}
+
+// The inputs every savings step reads, taken once per run.
+struct SavingsSetup {
+    double growth;
+    double pension12;    // 12 × Pension
+    double nonTaxable12; // 12 × NonTaxable
+    double budget12;     // 12 × MonthlyBudget
+};
+
+// The year's two withdrawals, worked out in locals and stored by the caller. All in single
+// precision: the sums and differences of two singles, worked in double and stored into single,
+// are the single sums and differences (a double's 53 bits are more than twice single's 24), and
+// comparing and taking the smaller of singles is exact in either.
+struct Withdrawal {
+    float nonIRA = 0;
+    float ira = 0;
+};
+
+// Up to the last year before required withdrawals: other income first, then the Non-IRA savings,
+// then the IRA; a planned withdrawal makes the IRA give first and the Non-IRA savings give the rest
+// or take the surplus.
+inline Withdrawal EarlyWithdrawals(float planned, float na, float ia, float need) {
+    Withdrawal w;
+    w.ira = planned > 0 ? planned : 0.0f;
+    w.nonIRA = need - w.ira;
+    if (w.nonIRA > na) {
+        w.nonIRA = na;
+        w.ira = need - na;
+    }
+    if (w.ira > ia) {
+        w.ira = ia;
+        w.nonIRA = std::min(need - ia, na);
+    }
+    return w;
+}
+
+// From the first required year: the required withdrawal, more from the IRA when the Non-IRA
+// savings are empty, and the required amount beyond the need deposited into the Non-IRA savings.
+inline Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, float ia, float need) {
+    plan.RequiredWithdrawal = required;
+    Withdrawal w; // the Non-IRA withdrawal stays at the 0 of the preparation unless set below
+    w.ira = ToFloat(std::min(required, double(ia)));
+    if (w.ira < need) {
+        if (na > 0) {
+            w.nonIRA = need - w.ira;
+            if (w.nonIRA > na) {
+                w.nonIRA = na;
+                w.ira = need - na;
+            }
+        } else {
+            w.ira = need;
+        }
+        if (w.ira > ia) {
+            w.ira = ia;
+        }
+    } else {
+        w.nonIRA = need - w.ira;
+    }
+    return w;
+}
+
+// The savings step of one year, with the year's withdrawals worked out by
+// withdrawals(a, na, ia, need, start), start the IRA balance before the year's interest; false when
+// the Non-IRA balance passes the limit. Each working value is stored as soon as it is known (a stop
+// leaves them so); later steps read the locals.
+template <typename Withdrawals>
+[[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
+                                               Withdrawals withdrawals) {
+    const float nonIRAInterest = YearInterest(setup.growth, plan.NonIRABalance);
+    const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
+    plan.NonIRAInterest = nonIRAInterest;
+    plan.NonIRABalance = na;
+    if (na > BalanceLimit) {
+        return false;
+    }
+    const float start = plan.IRABalance;
+    const float iraInterest = YearInterest(setup.growth, start);
+    const float ia = ToFloat(double(start) + iraInterest);
+    plan.IRAInterest = iraInterest;
+    plan.IRABalance = ia;
+
+    const float otherIncome = ToFloat(plan.AnnualSocSec[a] + setup.pension12 + setup.nonTaxable12);
+    const float need = ToFloat(setup.budget12 - otherIncome);
+    plan.OtherIncome = otherIncome;
+    plan.BudgetNeed = need;
+
+    const Withdrawal w = withdrawals(a, na, ia, need, start);
+    plan.NonIRAWithdraw[a] = w.nonIRA;
+    plan.IRAWithdraw[a] = w.ira;
+    // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
+    plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
+    plan.IRABalance = std::max(ia - w.ira, 0.0f);
+    return true;
+}
+
+// The years of the ages from `from` to `to`: the savings step with the given withdrawals, the
+// yearly tax of the law (tax(a)), then yearDone. False when the run stops in one of them.
+template <typename Withdrawals, typename Tax, typename YearDone>
+bool ProjectYears(Plan& plan, int from, int to, const SavingsSetup& savings,
+                  Withdrawals withdrawals, Tax tax, YearDone& yearDone) {
+    for (int a = from; a <= to; ++a) {
+        try {
+            if (!SavingsStep(plan, a, savings, withdrawals)) {
+                return false;
+            }
+            tax(a);
+        } catch (const AmountOutOfRange&) {
+            // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
+            // the stopping year keeps the withdrawals of the preparation, even when the year's
+            // tax fails after the savings step has written them.
+            plan.NonIRAWithdraw[a] = 0;
+            plan.IRAWithdraw[a] = 0;
+            return false;
+        }
+        yearDone(a);
+    }
+    return true;
+}
+
+// The years that take the planned withdrawals, up to the law's last year before required
+// withdrawals, then those of the required ones. Each law's run is a loop of its own: the 1998
+// tables' years test nothing of the other law.
+template <typename Required, typename Tax, typename YearDone>
+bool ProjectAllYears(Plan& plan, const SavingsSetup& savings, Required required, Tax tax,
+                     YearDone& yearDone) {
+    const auto early = [&plan](int a, float na, float ia, float need, float) {
+        return EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need);
+    };
+    const int first = plan.FirstAge;
+    const int lastEarly = LastAdjustableAge(plan);
+    return ProjectYears(plan, first, std::min(lastEarly, LastAge), savings, early, tax, yearDone) &&
+           ProjectYears(plan, std::max(first, lastEarly + 1), LastAge, savings, required, tax,
+                        yearDone);
+}
+
+template <typename Rules, typename YearDone> RunEnd RunUnder(Plan& plan, YearDone&& yearDone) {
+    CheckFirstAge(plan);
+    PrepareRun(plan);
+    const SavingsSetup savings{double(plan.GrowthRate), 12.0 * plan.Pension, 12.0 * plan.NonTaxable,
+                               12.0 * plan.MonthlyBudget};
+    const typename Rules::Setup setup = Rules::Prepare(plan);
+    const auto required = [&plan, &setup](int a, float na, float ia, float need, float start) {
+        return RequiredWithdrawals(plan, Rules::Required(plan, setup, a, ia, start), na, ia, need);
+    };
+    const auto tax = [&plan, &setup](int a) { Rules::Tax(plan, a, setup); };
+    return ProjectAllYears(plan, savings, required, tax, yearDone) ? RunEnd::Completed
+                                                                   : RunEnd::StoppedAtLimit;
+}
+
+// The two forms a law's description holds.
+template <typename Rules>
+RunEnd RunWithCallback(Plan& plan, const std::function<void(int age)>& yearDone) {
+    return RunUnder<Rules>(plan, [&](int age) {
+        if (yearDone) {
+            yearDone(age);
+        }
+    });
+}
+
+template <typename Rules> RunEnd RunWithoutCallback(Plan& plan) {
+    return RunUnder<Rules>(plan, [](int) {});
+}
+
+} // namespace projection_detail
