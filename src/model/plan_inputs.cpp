@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<PlanInput, 13> Inputs = {{
+constexpr std::array<PlanInput, 14> Inputs = {{
     {"BirthYr", &Plan::BirthYr},
     {"BirthYrSp", &Plan::BirthYrSp},
     {"RetAge", &Plan::RetAge},
@@ -22,6 +22,7 @@ constexpr std::array<PlanInput, 13> Inputs = {{
     {"NonTaxable", nullptr, &Plan::NonTaxable},
     {"MonthlyBudget", nullptr, &Plan::MonthlyBudget},
     {"GrowthRate"},
+    {"Roth", nullptr, &Plan::Roth},
 }};
 
 constexpr const char* RetAgeBelowAgeMessage =

@@ -13,11 +13,13 @@
 //                                               after interest (ia) or before it (start)
 //   static void Tax(Plan&, int age, const Setup&)
 //                                               the year's tax, added to TotalFedTax
+// and, for a law whose run keeps a Roth IRA (see KeepsRoth), static constexpr bool KeepsRoth.
 
 #include "model/amounts.h"
 #include "model/plan.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
+#include "model/roth.h"
 
 #include <algorithm>
 #include <functional>
@@ -47,6 +49,18 @@ struct SavingsSetup {
 struct Withdrawal {
     float nonIRA = 0;
     float ira = 0;
+};
+
+// A year's withdrawals where the run keeps a Roth IRA: the year's conversion leaves the IRA first,
+// and ira is what the need then takes from the IRA that is left.
+struct RothWithdrawal : Withdrawal {
+    float conversion = 0;
+};
+
+// Whether a law's run keeps a Roth balance: its rules say so with KeepsRoth. Those of a run
+// without one test nothing of the Roth.
+template <typename Rules> inline constexpr bool KeepsRoth = requires {
+    requires Rules::KeepsRoth;
 };
 
 // Up to the last year before required withdrawals: other income first, then the Non-IRA savings,
@@ -96,7 +110,7 @@ inline Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, flo
 // withdrawals(a, na, ia, need, start), start the IRA balance before the year's interest; false when
 // the Non-IRA balance passes the limit. Each working value is stored as soon as it is known (a stop
 // leaves them so); later steps read the locals.
-template <typename Withdrawals>
+template <bool WithRoth, typename Withdrawals>
 [[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
                                                Withdrawals withdrawals) {
     const float nonIRAInterest = YearInterest(setup.growth, plan.NonIRABalance);
@@ -111,29 +125,53 @@ template <typename Withdrawals>
     const float ia = ToFloat(double(start) + iraInterest);
     plan.IRAInterest = iraInterest;
     plan.IRABalance = ia;
+    if constexpr (WithRoth) {
+        // Credited after the IRA's interest, untaxed, and held to the savings' limit.
+        const float rothInterest = YearInterest(setup.growth, plan.RothBalance);
+        const float ra = ToFloat(double(plan.RothBalance) + rothInterest);
+        plan.RothInterest = rothInterest;
+        plan.RothBalance = ra;
+        if (ra > BalanceLimit) {
+            return false;
+        }
+    }
 
     const float otherIncome = ToFloat(plan.AnnualSocSec[a] + setup.pension12 + setup.nonTaxable12);
     const float need = ToFloat(setup.budget12 - otherIncome);
     plan.OtherIncome = otherIncome;
     plan.BudgetNeed = need;
 
-    const Withdrawal w = withdrawals(a, na, ia, need, start);
+    const auto w = withdrawals(a, na, ia, need, start);
     plan.NonIRAWithdraw[a] = w.nonIRA;
-    plan.IRAWithdraw[a] = w.ira;
-    // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
-    plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
-    plan.IRABalance = std::max(ia - w.ira, 0.0f);
+    if constexpr (WithRoth) {
+        // The conversion moves from the IRA to the Roth; the Roth then gives what the need left
+        // unmet. The IRA's whole outflow is the year's IRA withdrawal.
+        const float iaLeft = ToFloat(double(ia) - w.conversion);
+        const float roth = ToFloat(double(plan.RothBalance) + w.conversion);
+        const float fromRoth = RothShare(need, w.nonIRA, w.ira, roth);
+        plan.IRAWithdraw[a] = ToFloat(double(w.conversion) + w.ira);
+        plan.RothConversion[a] = w.conversion;
+        plan.RothWithdraw[a] = fromRoth;
+        plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
+        plan.IRABalance = std::max(iaLeft - w.ira, 0.0f);
+        plan.RothBalance = std::max(roth - fromRoth, 0.0f);
+    } else {
+        plan.IRAWithdraw[a] = w.ira;
+        // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
+        plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
+        plan.IRABalance = std::max(ia - w.ira, 0.0f);
+    }
     return true;
 }
 
 // The years of the ages from `from` to `to`: the savings step with the given withdrawals, the
 // yearly tax of the law (tax(a)), then yearDone. False when the run stops in one of them.
-template <typename Withdrawals, typename Tax, typename YearDone>
+template <bool WithRoth, typename Withdrawals, typename Tax, typename YearDone>
 bool ProjectYears(Plan& plan, int from, int to, const SavingsSetup& savings,
                   Withdrawals withdrawals, Tax tax, YearDone& yearDone) {
     for (int a = from; a <= to; ++a) {
         try {
-            if (!SavingsStep(plan, a, savings, withdrawals)) {
+            if (!SavingsStep<WithRoth>(plan, a, savings, withdrawals)) {
                 return false;
             }
             tax(a);
@@ -143,6 +181,10 @@ bool ProjectYears(Plan& plan, int from, int to, const SavingsSetup& savings,
             // tax fails after the savings step has written them.
             plan.NonIRAWithdraw[a] = 0;
             plan.IRAWithdraw[a] = 0;
+            if constexpr (WithRoth) {
+                plan.RothConversion[a] = 0;
+                plan.RothWithdraw[a] = 0;
+            }
             return false;
         }
         yearDone(a);
@@ -161,9 +203,42 @@ bool ProjectAllYears(Plan& plan, const SavingsSetup& savings, Required required,
     };
     const int first = plan.FirstAge;
     const int lastEarly = LastAdjustableAge(plan);
-    return ProjectYears(plan, first, std::min(lastEarly, LastAge), savings, early, tax, yearDone) &&
-           ProjectYears(plan, std::max(first, lastEarly + 1), LastAge, savings, required, tax,
-                        yearDone);
+    return ProjectYears<false>(plan, first, std::min(lastEarly, LastAge), savings, early, tax,
+                               yearDone) &&
+           ProjectYears<false>(plan, std::max(first, lastEarly + 1), LastAge, savings, required,
+                               tax, yearDone);
+}
+
+// The same with a Roth IRA: the planned amounts are conversions when they go to the Roth, and in
+// every year the Roth gives what the Non-IRA savings and the IRA cannot.
+template <typename Required, typename Tax, typename YearDone>
+bool ProjectAllYearsWithRoth(Plan& plan, const SavingsSetup& savings, Required required, Tax tax,
+                             YearDone& yearDone) {
+    const bool converts = ConvertsToRoth(plan);
+    const auto early = [&plan, converts](int a, float na, float ia, float need, float) {
+        RothWithdrawal w;
+        const float planned = plan.PlannedIRAWithdraw[a];
+        if (converts) {
+            // The need is then met as in a year with nothing planned, from what the IRA has left.
+            w.conversion = YearConversion(planned, ia);
+            static_cast<Withdrawal&>(w) =
+                EarlyWithdrawals(0, na, ToFloat(double(ia) - w.conversion), need);
+        } else {
+            static_cast<Withdrawal&>(w) = EarlyWithdrawals(planned, na, ia, need);
+        }
+        return w;
+    };
+    const auto requiredYear = [&required](int a, float na, float ia, float need, float start) {
+        RothWithdrawal w;
+        static_cast<Withdrawal&>(w) = required(a, na, ia, need, start);
+        return w;
+    };
+    const int first = plan.FirstAge;
+    const int lastEarly = LastAdjustableAge(plan);
+    return ProjectYears<true>(plan, first, std::min(lastEarly, LastAge), savings, early, tax,
+                              yearDone) &&
+           ProjectYears<true>(plan, std::max(first, lastEarly + 1), LastAge, savings, requiredYear,
+                              tax, yearDone);
 }
 
 template <typename Rules, typename YearDone> RunEnd RunUnder(Plan& plan, YearDone&& yearDone) {
@@ -176,8 +251,13 @@ template <typename Rules, typename YearDone> RunEnd RunUnder(Plan& plan, YearDon
         return RequiredWithdrawals(plan, Rules::Required(plan, setup, a, ia, start), na, ia, need);
     };
     const auto tax = [&plan, &setup](int a) { Rules::Tax(plan, a, setup); };
-    return ProjectAllYears(plan, savings, required, tax, yearDone) ? RunEnd::Completed
-                                                                   : RunEnd::StoppedAtLimit;
+    bool completed = false;
+    if constexpr (KeepsRoth<Rules>) {
+        completed = ProjectAllYearsWithRoth(plan, savings, required, tax, yearDone);
+    } else {
+        completed = ProjectAllYears(plan, savings, required, tax, yearDone);
+    }
+    return completed ? RunEnd::Completed : RunEnd::StoppedAtLimit;
 }
 
 // The two forms a law's description holds.

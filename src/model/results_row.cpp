@@ -1,7 +1,9 @@
 #include "model/results_row.h"
 
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
+#include "model/roth.h"
 
 ResultsRow ReadResultsRow(const Plan& plan, int age) {
     return {
@@ -17,6 +19,8 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
         .IRABalance = plan.IRABalance,
         .TaxableIncome = plan.TaxableIncome[age],
         .PWFedTax = plan.PWFedTax[age],
+        .RothBalance = plan.RothBalance,
+        .MedicareSurcharge = plan.MedicareSurcharge[age],
     };
 }
 
@@ -24,6 +28,10 @@ std::array<double, 11> RowAmounts(const ResultsRow& row) {
     return {row.Pension,        row.AnnualSocSec,  row.TaxableSocSec, row.NonIRAInterest,
             row.NonIRAWithdraw, row.NonIRABalance, row.IRAInterest,   row.IRAWithdraw,
             row.IRABalance,     row.TaxableIncome, row.PWFedTax};
+}
+
+ExtraColumns ExtraColumnsOf(const Plan& plan) {
+    return {.Roth = ShowsRoth(plan), .Medicare = CountsMedicare(plan)};
 }
 
 std::int32_t DeductionWithExemptions(const Plan& plan) {

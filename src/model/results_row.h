@@ -21,13 +21,23 @@ struct ResultsRow {
     double IRAWithdraw = 0;
     double IRABalance = 0; // at the end of the year
     double TaxableIncome = 0;
-    double PWFedTax = 0;
+    double PWFedTax = 0;          // with Medicare's surcharges counted, theirs too
+    double RothBalance = 0;       // at the end of the year; 0 without a Roth
+    double MedicareSurcharge = 0; // the year's, undiscounted; 0 while not counted
 };
 
 ResultsRow ReadResultsRow(const Plan& plan, int age);
 
 // The eleven amounts of a row in the order the table shows them, after the age.
 std::array<double, 11> RowAmounts(const ResultsRow& row);
+
+// The columns a plan shows after the eleven: the year-end Roth balance while the plan shows a
+// Roth (ShowsRoth), then the year's Medicare surcharge while the total counts it (CountsMedicare).
+struct ExtraColumns {
+    bool Roth = false;
+    bool Medicare = false;
+};
+ExtraColumns ExtraColumnsOf(const Plan& plan);
 
 // The deduction box's figure, as the plan's law gives it: the standard deduction with exemptions
 // of the last year projected under the 1998 tables; under 2026 law the deduction alone, the

@@ -1,0 +1,33 @@
+#pragma once
+
+// Medicare's surcharges in a projection run: the surcharge of each year from the income of two
+// years before, and its present worth added to the year's and to the total.
+
+#include "model/age_schedule.h"
+
+struct Plan;
+
+// Whether the plan's total counts Medicare's surcharges: asked for, under a law that has them
+// (2026 law; the 1998 tables ignore the choice).
+bool CountsMedicare(const Plan& plan);
+
+// What the surcharge of every year of a run shares, worked out once when the run starts.
+struct MedicareSetup {
+    bool counted = false;
+    bool joint = false;                            // the filing status is MFJ
+    const AgeSchedule<double>* discount = nullptr; // DiscountByAge of the plan
+};
+
+MedicareSetup PrepareMedicare(Plan& plan);
+
+// The year's surcharge for age a, right after the year's tax: each person 65 or over in the year
+// pays the tier that the income before deductions of two years before falls in (0 in the first
+// two projected years, whose income lies before the plan). MedicareSurcharge[a] is the
+// household's, undiscounted; PWMedicare[a] its present worth, rounded by itself. PWFedTax[a]
+// becomes the tax's present worth plus that, and TotalFedTax is totalBefore (the total before the
+// year's tax) plus PWFedTax[a]. Throws AmountOutOfRange as the yearly tax does.
+void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float totalBefore);
+
+// The persons 65 or over in the row of age a whom the surcharge counts: the taxpayer, and under
+// MFJ the spouse.
+int MedicarePersons(const Plan& plan, int age);
