@@ -1,10 +1,16 @@
 #include "model/amounts.h"
 #include "model/medicare.h"
+#include "model/medicare_year.h"
+#include "model/plan.h"
+#include "model/projection.h"
+#include "model/real48.h"
+#include "model/roth.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 namespace {
 
@@ -104,6 +110,123 @@ TEST(Medicare, IndexedFiguresWithoutA32BitResultAreRefused) {
     EXPECT_THROW(IndexedThresholds(true, 3'000.0), AmountOutOfRange);
     EXPECT_THROW(IndexedThresholds(false, NAN), AmountOutOfRange);
     EXPECT_THROW(IndexedAmount(5, 1e6), AmountOutOfRange);
+}
+
+// A plan of 2026 under 2026 law with no benefits, pension or budget and no growth: a year's income
+// is exactly its IRA withdrawal. The taxpayer is `age` in 2026, the spouse `ageSp`.
+void StartIncomePlan(Plan& plan, const char* status, int age, int ageSp) {
+    LoadDefaults(plan, 2026);
+    plan.BirthYr = static_cast<std::int16_t>(2026 - age);
+    plan.BirthYrSp = static_cast<std::int16_t>(2026 - ageSp);
+    DeriveAges(plan);
+    plan.FilingStatus = status;
+    ActivateTaxTable(plan);
+    plan.Law = TaxLaw::Federal2026;
+    plan.FirstAge = plan.Age;
+    plan.SocSec = 0;
+    plan.SocSecSp = 0;
+    plan.MonthlyBudget = 0;
+    plan.NonIRA = 0;
+    plan.IRA = 5'000'000;
+    plan.GrowthRate = Real48(0.0);
+    plan.CountMedicare = true;
+}
+
+TEST(MedicareInTheRun, TheIncomeOfTwoYearsBeforeSetsTheTier) {
+    struct Case {
+        const char* what;
+        bool conversion;
+        float planned66;
+        float surcharge68;
+    };
+    const Case cases[] = {
+        {"at the threshold", false, 109'000, 0},
+        {"a dollar over it", false, 109'001, 1'148},
+        {"a conversion is income", true, 109'001, 1'148},
+        {"the top tier starts at its threshold", false, 500'000, 6'936},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plan plan;
+        StartIncomePlan(plan, "Single", 65, 65);
+        plan.EarlyTo = c.conversion ? EarlyDestination::Roth : EarlyDestination::Savings;
+        plan.PlannedIRAWithdraw[66] = c.planned66;
+        ASSERT_EQ(RunProjection(plan), RunEnd::Completed);
+        ASSERT_EQ(plan.IncomeBeforeDeductions[66], c.planned66);
+        EXPECT_EQ(plan.MedicareSurcharge[66], 0);
+        EXPECT_EQ(plan.MedicareSurcharge[67], 0);
+        EXPECT_EQ(plan.MedicareSurcharge[68], c.surcharge68);
+        EXPECT_EQ(plan.MedicareSurcharge[69], 0);
+    }
+}
+
+TEST(MedicareInTheRun, TheFirstTwoYearsPayNothingAndEachPersonFrom65) {
+    // Every year's income in the top tier; the spouse is three years younger.
+    Plan plan;
+    StartIncomePlan(plan, "MFJ", 63, 60);
+    for (int a = 63; a <= 74; ++a) {
+        plan.PlannedIRAWithdraw[a] = 800'000;
+    }
+    ASSERT_EQ(RunProjection(plan), RunEnd::Completed);
+    const std::map<int, float> want = {
+        {63, 0},         {64, 0}, // the income of 61 and 62 lies before the plan
+        {65, 6'936},     {66, 6'936},     {67, 6'936}, // the spouse is under 65
+        {68, 2 * 6'936}, {69, 2 * 6'936},
+    };
+    for (const auto& [age, surcharge] : want) {
+        EXPECT_EQ(plan.MedicareSurcharge[age], surcharge) << age;
+    }
+    // Under 65 none: a taxpayer of 62 with the same income pays nothing until 65.
+    Plan young;
+    StartIncomePlan(young, "Single", 62, 62);
+    for (int a = 62; a <= 74; ++a) {
+        young.PlannedIRAWithdraw[a] = 800'000;
+    }
+    ASSERT_EQ(RunProjection(young), RunEnd::Completed);
+    EXPECT_EQ(young.MedicareSurcharge[64], 0);
+    EXPECT_EQ(young.MedicareSurcharge[65], 6'936);
+}
+
+TEST(MedicareInTheRun, ThePresentWorthOfTheSurchargeIsRoundedByItself) {
+    Plan plan;
+    StartIncomePlan(plan, "Single", 65, 65);
+    plan.GrowthRate = Real48(0.05);
+    plan.PlannedIRAWithdraw[65] = 140'000;
+    plan.PlannedIRAWithdraw[67] = 60'000;
+    std::map<int, std::int32_t> tax;
+    ASSERT_EQ(RunProjection(plan, [&](int a) { tax[a] = plan.YearFedTax; }), RunEnd::Completed);
+    // The income of 65 is 140000, in the second tier: 2885 in the row of 67, two years on;
+    // 2885 / 1.1025 = 2616.8. The tax's present worth is rounded apart.
+    ASSERT_EQ(plan.MedicareSurcharge[67], 2'885);
+    EXPECT_EQ(plan.PWMedicare[67], 2'617);
+    ASSERT_GT(tax.at(67), 0);
+    const double discount = std::pow(1 + double(Real48(0.05)), 2);
+    EXPECT_EQ(plan.PWFedTax[67], RoundNearest(tax.at(67) / discount) + 2'617);
+    double sum = 0;
+    for (int a = 65; a <= 110; ++a) {
+        sum += plan.PWFedTax[a];
+    }
+    EXPECT_EQ(plan.TotalFedTax, sum);
+}
+
+TEST(MedicareInTheRun, NotCountedNothingIsAdded) {
+    Plan plan;
+    StartIncomePlan(plan, "Single", 65, 65);
+    plan.PlannedIRAWithdraw[65] = 140'000;
+    ASSERT_EQ(RunProjection(plan), RunEnd::Completed);
+    const float counted = plan.TotalFedTax;
+    double surcharges = 0;
+    for (int a = 65; a <= 110; ++a) {
+        surcharges += plan.MedicareSurcharge[a];
+    }
+    EXPECT_EQ(plan.MedicareSurcharge[67], 2'885);
+    plan.CountMedicare = false;
+    ASSERT_EQ(RunProjection(plan), RunEnd::Completed);
+    EXPECT_EQ(plan.TotalFedTax, counted - surcharges); // no growth: nothing discounted
+    EXPECT_FALSE(CountsMedicare(plan));
+    plan.CountMedicare = true;
+    plan.Law = TaxLaw::Tables1998;
+    EXPECT_FALSE(CountsMedicare(plan));
 }
 
 } // namespace
