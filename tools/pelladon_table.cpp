@@ -8,6 +8,7 @@
 #include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
+#include "model/plan_options.h"
 #include "model/plan_rules.h"
 #include "model/tax_table.h"
 #include "tools/table_text.h"
@@ -65,6 +66,15 @@ std::string Usage() {
            "                                              age " +
            first + " to " + last +
            "\n"
+           "  Inflation=<percent>                         0 to 15, at most one decimal (2.5)\n"
+           "  FirstDeath=<age>                            the taxpayer's age in the year of the\n"
+           "                                              first death, 60 to 110, or 0 for none\n"
+           "  Survivor=Self|Spouse                        who survives (Self when not given)\n"
+           "  SurvivorBudget=<percent>                    the survivor's budget, 1 to 100\n"
+           "                                              (100 when not given)\n"
+           "  Inflation and the survivor's years apply under 2026 law, the survivor's years to\n"
+           "  MFJ only; elsewhere they are accepted and change nothing. A row of the survivor's\n"
+           "  years has a * after its age.\n"
            "  Runs=N                                      run the projection N times (default 1)\n"
            "The inputs take what the Data Input screen can store. As on the Results Table, a\n"
            "birth year before " +
@@ -203,6 +213,43 @@ void ApplyMember(Plan& plan, const std::string& name, const std::string& text) {
             throw UsageError("Medicare needs 1 or 0, not " + Quoted(text));
         }
         plan.CountMedicare = text == "1";
+        return;
+    }
+    if (name == "Inflation") {
+        const std::optional<int> tenths = InflationTenthsOf(text);
+        if (!tenths) {
+            throw UsageError("Inflation needs a percent from 0 to 15 with at most one decimal, "
+                             "not " +
+                             Quoted(text));
+        }
+        plan.Inflation = static_cast<std::int16_t>(*tenths);
+        return;
+    }
+    if (name == "FirstDeath") {
+        const std::optional<int> age = ReadWholeNumber(text);
+        if (!age || !IsFirstDeathAge(*age)) {
+            throw UsageError("FirstDeath needs an age from " + std::to_string(FirstDeathEarliest) +
+                             " to " + std::to_string(FirstDeathLatest) + " or 0, not " +
+                             Quoted(text));
+        }
+        plan.FirstDeath = static_cast<std::int16_t>(*age);
+        return;
+    }
+    if (name == "Survivor") {
+        if (text != "Self" && text != "Spouse") {
+            throw UsageError("unknown survivor " + Quoted(text) + " (Self or Spouse)");
+        }
+        plan.Survives = text == "Self" ? Survivor::Self : Survivor::Spouse;
+        return;
+    }
+    if (name == "SurvivorBudget") {
+        const std::optional<int> percent = ReadWholeNumber(text);
+        if (!percent || !IsSurvivorBudget(*percent)) {
+            throw UsageError("SurvivorBudget needs a whole percent from " +
+                             std::to_string(SurvivorBudgetLowest) + " to " +
+                             std::to_string(SurvivorBudgetHighest) + ", not " + Quoted(text));
+        }
+        plan.SurvivorBudget = static_cast<std::int16_t>(*percent);
         return;
     }
     if (name == "FirstAge") {

@@ -1,5 +1,6 @@
 #include "model/federal_2026.h"
 
+#include "model/inflation.h"
 #include "model/tax_law.h"
 
 #include <stdexcept>
@@ -14,6 +15,18 @@ const StatusFigures* FiguresOf(std::string_view filingStatus) {
         return &Joint;
     }
     return nullptr;
+}
+
+bool IndexFigures(StatusFigures& figures, double factor) {
+    bool fit = true;
+    for (std::int32_t& top : figures.bracketTop) {
+        fit = IndexedFigure(top, factor, BracketTopStep, top) && fit;
+    }
+    fit = IndexedFigure(figures.standardDeduction, factor, DeductionStep,
+                        figures.standardDeduction) &&
+          fit;
+    return IndexedFigure(figures.age65Addition, factor, DeductionStep, figures.age65Addition) &&
+           fit;
 }
 
 int RequiredStartAge(int birthYear) {

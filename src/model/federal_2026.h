@@ -45,6 +45,16 @@ inline constexpr StatusFigures Joint = {
 // The figures of a filing status, "Single" or "MFJ"; none for another text.
 const StatusFigures* FiguresOf(std::string_view filingStatus);
 
+// The tax year of the figures above. With inflation a later year's bracket tops are these ×
+// the law's factor of the years since, rounded down to a multiple of $25, and its standard
+// deduction and additions for 65 rounded down to a multiple of $50. The Social Security limits
+// and the senior deduction are not indexed, as the law has them.
+inline constexpr int FiguresYear = 2026;
+inline constexpr std::int32_t BracketTopStep = 25;
+inline constexpr std::int32_t DeductionStep = 50;
+// Indexes the figures by factor; false when one has no 32-bit whole number.
+bool IndexFigures(StatusFigures& figures, double factor);
+
 // The senior deduction of the 2025 law: 6000 for each person 65 or over, less 6 percent of the
 // income above the phase-out start, for tax years 2025 to 2028 only.
 inline constexpr int SeniorDeductionPerPerson = 6'000;

@@ -51,6 +51,8 @@ struct Law {
     std::int32_t (*DeductionShown)(const Plan& plan) = nullptr;
     // The bracket tops the chart draws for the row of an age, lowest first.
     std::vector<BracketLine> (*BracketTops)(const Plan& plan, int age) = nullptr;
+    // Whether the row of an age is one of the survivor's years.
+    bool (*SurvivorYear)(const Plan& plan, int age) = nullptr;
 };
 
 // Every law the program knows, in the order of TaxLaw and of the Tax Law menu.

@@ -26,6 +26,11 @@ struct Rules1998 {
         }
         return required;
     }
+    // The budget of every year: 12 × MonthlyBudget.
+    static double Budget(const Plan&, const Setup&, const projection_detail::SavingsSetup& savings,
+                         int) {
+        return savings.budget12;
+    }
     [[gnu::always_inline]] static void Tax(Plan& plan, int age, const Setup& setup) {
         ComputeYearlyTax(plan, age, setup);
     }
@@ -56,6 +61,11 @@ std::vector<BracketLine> BracketTops(const Plan& plan, int) {
     return lines;
 }
 
+// The tables know no survivor's years.
+bool SurvivorYear(const Plan&, int) {
+    return false;
+}
+
 } // namespace
 
 extern const Law Tables1998Law = {
@@ -70,4 +80,5 @@ extern const Law Tables1998Law = {
     .YearTax = YearTax,
     .DeductionShown = DeductionShown,
     .BracketTops = BracketTops,
+    .SurvivorYear = SurvivorYear,
 };

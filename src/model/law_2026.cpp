@@ -4,17 +4,96 @@
 
 #include "model/ages.h"
 #include "model/federal_2026.h"
+#include "model/inflation.h"
 #include "model/law.h"
 #include "model/medicare_year.h"
 #include "model/plan.h"
 #include "model/projection_years.h"
 #include "model/yearly_tax_2026.h"
 
+#include <algorithm>
+
 namespace {
 
+struct Setup2026 {
+    YearlyTax2026Setup tax;
+    // The first age whose benefits or budget could not be formed (past LastAge for none), and
+    // whether inflation carried it past the range.
+    int amountsFailAge = LastAge + 1;
+    bool failedByInflation = false;
+    // Whether the years' budgets are in BudgetByAge; otherwise every year's is 12 × MonthlyBudget
+    // and the benefits are those of the common preparation.
+    bool yearBudgets = false;
+};
+
+// The benefits and budget of each year, into AnnualSocSec and BudgetByAge: in a survivor's year
+// the larger of the two benefits alone and the survivor's share of the budget; with inflation
+// both in the dollars of the year.
+void PrepareYearAmounts(Plan& plan, Setup2026& setup) {
+    const bool survivors = HasSurvivorYears(plan);
+    const bool indexed = plan.Inflation != 0;
+    if (setup.tax.years == nullptr || (!survivors && !indexed)) {
+        return;
+    }
+    setup.yearBudgets = true;
+    const double budget12 = 12.0 * plan.MonthlyBudget;
+    const double survivorShare = 12.0 * plan.MonthlyBudget * plan.SurvivorBudget / 100;
+    for (int a = plan.FirstAge; a <= LastAge; ++a) {
+        const Year2026& year = (*setup.tax.years)[a];
+        double benefits = plan.AnnualSocSec[a];
+        double budget = budget12;
+        try {
+            if (survivors && year.Survivors) {
+                // The survivor draws the larger benefit of the two; the other stops.
+                float& own =
+                    plan.Survives == Survivor::Self ? plan.SocSecByAge[a] : plan.SocSecSpByAge[a];
+                float& other =
+                    plan.Survives == Survivor::Self ? plan.SocSecSpByAge[a] : plan.SocSecByAge[a];
+                own = std::max(own, other);
+                other = 0;
+                benefits = 12.0 * own;
+                budget = RoundNearest(survivorShare);
+            }
+            if (indexed) {
+                benefits = RoundIndexed(benefits * year.PersonFactor);
+                budget = RoundIndexed(budget * year.PersonFactor);
+            }
+        } catch (const IndexedAmountOutOfRange&) {
+            // The run stops in this year: the later ones are not needed.
+            setup.amountsFailAge = a;
+            setup.failedByInflation = true;
+            return;
+        } catch (const AmountOutOfRange&) {
+            setup.amountsFailAge = a;
+            return;
+        }
+        plan.AnnualSocSec[a] = benefits;
+        plan.BudgetByAge[a] = budget;
+    }
+}
+
 struct Rules2026 {
-    using Setup = YearlyTax2026Setup;
-    static Setup Prepare(Plan& plan) { return PrepareYearlyTax2026(plan); }
+    using Setup = Setup2026;
+    static Setup Prepare(Plan& plan) {
+        Setup setup{.tax = PrepareYearlyTax2026(plan)};
+        PrepareYearAmounts(plan, setup);
+        return setup;
+    }
+    // The year's budget, formed when the run was prepared; a year whose amounts could not be
+    // formed stops the run here, after the savings' interest.
+    static double Budget(const Plan& plan, const Setup& setup,
+                         const projection_detail::SavingsSetup& savings, int age) {
+        if (!setup.yearBudgets) {
+            return savings.budget12;
+        }
+        if (age >= setup.amountsFailAge) [[unlikely]] {
+            if (setup.failedByInflation) {
+                ThrowIndexedAmountOutOfRange();
+            }
+            ThrowAmountOutOfRange();
+        }
+        return plan.BudgetByAge[age];
+    }
     // The balance at the start of the year, before its interest, divided by the Uniform Lifetime
     // Table's divisor of the taxpayer's age (kept in MinDivisor for the year).
     static double Required(Plan& plan, const Setup&, int age, float, float start) {
@@ -22,7 +101,7 @@ struct Rules2026 {
         return federal2026::RequiredWithdrawal(start, age);
     }
     [[gnu::always_inline]] static void Tax(Plan& plan, int age, const Setup& setup) {
-        ComputeYearlyTax2026(plan, age, setup);
+        ComputeYearlyTax2026(plan, age, setup.tax);
     }
 };
 
@@ -43,7 +122,13 @@ struct Rules2026WithOptions {
             plan.MedicareSurcharge[a] = 0;
             plan.PWMedicare[a] = 0;
         }
-        return {Rules2026::Prepare(plan), PrepareMedicare(plan)};
+        Rules2026::Setup tax = Rules2026::Prepare(plan);
+        const MedicareSetup medicare = PrepareMedicare(plan, tax.tax.years);
+        return {tax, medicare};
+    }
+    static double Budget(const Plan& plan, const Setup& setup,
+                         const projection_detail::SavingsSetup& savings, int age) {
+        return Rules2026::Budget(plan, setup.tax, savings, age);
     }
     static double Required(Plan& plan, const Setup& setup, int age, float ia, float start) {
         return Rules2026::Required(plan, setup.tax, age, ia, start);
@@ -79,9 +164,9 @@ YearTaxOfAge YearTax(Plan& plan) {
     };
 }
 
-// The deduction alone, the senior deduction included: the law has no exemptions.
+// The deduction of the first row, the senior deduction included: the law has no exemptions.
 std::int32_t DeductionShown(const Plan& plan) {
-    return plan.YearDeduction2026;
+    return plan.FirstRowDeduction2026;
 }
 
 // The six tops of the filing status's brackets.
@@ -94,6 +179,11 @@ std::vector<BracketLine> BracketTops(const Plan& plan, int) {
         }
     }
     return lines;
+}
+
+// The rows after the age of the first death of a joint plan.
+bool SurvivorYear(const Plan& plan, int age) {
+    return HasSurvivorYears(plan) && age > plan.FirstDeath;
 }
 
 } // namespace
@@ -110,4 +200,5 @@ extern const Law Federal2026Law = {
     .YearTax = YearTax,
     .DeductionShown = DeductionShown,
     .BracketTops = BracketTops,
+    .SurvivorYear = SurvivorYear,
 };

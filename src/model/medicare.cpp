@@ -1,6 +1,7 @@
 #include "model/medicare.h"
 
 #include "model/amounts.h"
+#include "model/inflation.h"
 
 #include <cmath>
 #include <limits>
@@ -12,7 +13,7 @@ namespace {
 std::int32_t NearestThousandHalfUp(double value) {
     const double rounded = std::floor(value / 1000 + 0.5) * 1000;
     if (!(rounded >= 0 && rounded <= std::numeric_limits<std::int32_t>::max())) {
-        ThrowAmountOutOfRange();
+        ThrowIndexedAmountOutOfRange();
     }
     return static_cast<std::int32_t>(rounded);
 }
@@ -44,7 +45,7 @@ std::int32_t IndexedAmount(int tier, double surchargeYearFactor) {
         return 0;
     }
     const double amount = YearlyAmount2026(Tiers2026[static_cast<std::size_t>(tier - 1)]);
-    return RoundNearest(amount * surchargeYearFactor);
+    return RoundIndexed(amount * surchargeYearFactor);
 }
 
 } // namespace medicare

@@ -44,8 +44,8 @@ using Thresholds = std::array<std::int32_t, TierCount>;
 
 // The thresholds of the surcharge year y: the 2026 thresholds of the status × the factor of the
 // income's year y - 2 (the law's inflation factor, 1 without inflation), in double precision,
-// rounded to the nearest 1000 with halves up. Throws AmountOutOfRange for a threshold without a
-// 32-bit result.
+// rounded to the nearest 1000 with halves up. Throws IndexedAmountOutOfRange (an
+// AmountOutOfRange) for a threshold without a 32-bit result.
 Thresholds IndexedThresholds(bool joint, double incomeYearFactor);
 
 // The tier an income falls in: 0 for none, 1 to TierCount. Over each threshold but the last; at
@@ -53,7 +53,7 @@ Thresholds IndexedThresholds(bool joint, double incomeYearFactor);
 int TierOf(double income, const Thresholds& thresholds);
 
 // The surcharge per person of a tier in the surcharge year y: RoundNearest(the 2026 yearly amount
-// × the factor of y); 0 for tier 0. Throws AmountOutOfRange as RoundNearest does.
+// × the factor of y); 0 for tier 0. Throws IndexedAmountOutOfRange without a 32-bit result.
 std::int32_t IndexedAmount(int tier, double surchargeYearFactor);
 
 } // namespace medicare

@@ -1,6 +1,8 @@
 #include "model/medicare_year.h"
 
 #include "model/amounts.h"
+#include "model/federal_2026.h"
+#include "model/inflation.h"
 #include "model/law.h"
 #include "model/medicare.h"
 #include "model/plan.h"
@@ -10,28 +12,28 @@
 #include <string_view>
 
 namespace {
-// Medicare starts in the year a person turns 65.
-constexpr int MedicareAge = 65;
 // The surcharge of a year is set by the income of this many years before.
 constexpr int LookBackYears = 2;
+
+// The law's inflation factor of a tax year, as its figures are indexed: from the year of the
+// 2026 figures.
+double LawFactor(int inflation, int taxYear) {
+    return InflationFactor(inflation, taxYear - federal2026::FiguresYear);
+}
 } // namespace
 
 bool CountsMedicare(const Plan& plan) {
     return plan.CountMedicare && LawOf(plan).TakesOptions;
 }
 
-MedicareSetup PrepareMedicare(Plan& plan) {
+MedicareSetup PrepareMedicare(Plan& plan, const AgeSchedule<Year2026>* years) {
     MedicareSetup setup;
-    setup.counted = CountsMedicare(plan);
+    setup.counted = CountsMedicare(plan) && years != nullptr;
     setup.joint = std::string_view(plan.FilingStatus) == "MFJ";
+    setup.inflation = plan.Inflation;
+    setup.years = years;
     setup.discount = &DiscountByAge(plan);
     return setup;
-}
-
-int MedicarePersons(const Plan& plan, int age) {
-    const bool joint = std::string_view(plan.FilingStatus) == "MFJ";
-    const int spouseAge = age + plan.AgeSp - plan.Age;
-    return (age >= MedicareAge ? 1 : 0) + (joint && spouseAge >= MedicareAge ? 1 : 0);
 }
 
 void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float totalBefore) {
@@ -40,13 +42,15 @@ void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float
         plan.TaxableSocSec[age], plan.NonIRAInterest, plan.IRAWithdraw[age], 12.0 * plan.Pension);
     std::int32_t surcharge = 0;
     const int incomeAge = age - LookBackYears;
-    if (incomeAge >= plan.FirstAge) {
-        const int persons = MedicarePersons(plan, age);
-        if (persons > 0) {
-            const medicare::Thresholds thresholds = medicare::IndexedThresholds(setup.joint, 1.0);
-            const int tier = medicare::TierOf(plan.IncomeBeforeDeductions[incomeAge], thresholds);
-            surcharge = medicare::IndexedAmount(tier, 1.0) * persons;
-        }
+    const Year2026& year = (*setup.years)[age];
+    if (incomeAge >= plan.FirstAge && year.PersonsOver64 > 0) {
+        const Year2026& incomeYear = (*setup.years)[incomeAge];
+        const bool joint = setup.joint && !incomeYear.Survivors;
+        const medicare::Thresholds thresholds =
+            medicare::IndexedThresholds(joint, LawFactor(setup.inflation, incomeYear.TaxYear));
+        const int tier = medicare::TierOf(plan.IncomeBeforeDeductions[incomeAge], thresholds);
+        const double each = medicare::IndexedAmount(tier, LawFactor(setup.inflation, year.TaxYear));
+        surcharge = RoundIndexed(each * year.PersonsOver64);
     }
     const float pw = surcharge == 0
                          ? 0.0f

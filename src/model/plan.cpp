@@ -22,6 +22,10 @@ void LoadDefaults(Plan& plan, int currentYear) {
     plan.MonthlyBudget = 5000;
     plan.GrowthRate = Real48(0.05);
     plan.NonTaxable = 0;
+    plan.Inflation = 0;
+    plan.FirstDeath = 0;
+    plan.Survives = Survivor::Self;
+    plan.SurvivorBudget = 100;
 
     plan.FirstAge = plan.RetAge;
 }

@@ -28,6 +28,10 @@ void CopyPlanInputs(const Plan& from, Plan& to) {
     to.Exemption = from.Exemption;
     to.ExemptionTotal = from.ExemptionTotal;
     to.MonthlyBudget = from.MonthlyBudget;
+    to.Inflation = from.Inflation;
+    to.FirstDeath = from.FirstDeath;
+    to.Survives = from.Survives;
+    to.SurvivorBudget = from.SurvivorBudget;
     to.SingleTable = from.SingleTable;
     to.MFJTable = from.MFJTable;
     to.ActiveTable = from.ActiveTable;

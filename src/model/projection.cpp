@@ -1,6 +1,7 @@
 #include "model/projection.h"
 
 #include "model/ages.h"
+#include "model/inflation.h"
 #include "model/law.h"
 #include "model/plan.h"
 #include "model/projection_years.h"
@@ -103,6 +104,18 @@ RunEnd RunProjection(Plan& plan, const std::function<void(int age)>& yearDone) {
 
 RunEnd RunProjection(Plan& plan) {
     return LawOf(plan).RunQuietly(plan);
+}
+
+const char* StopMessage(RunEnd end) {
+    switch (end) {
+    case RunEnd::StoppedAtLimit:
+        return LimitMessage;
+    case RunEnd::StoppedByInflation:
+        return InflationMessage;
+    case RunEnd::Completed:
+        break;
+    }
+    return nullptr;
 }
 
 void CheckFirstAge(const Plan& plan) {

@@ -11,11 +11,15 @@
 //   static double Required(Plan&, const Setup&, int age, float ia, float start)
 //                                               the year's required withdrawal, from the balance
 //                                               after interest (ia) or before it (start)
+//   static double Budget(const Plan&, const Setup&, const SavingsSetup&, int age)
+//                                               the year's budget; throws for an amount of the
+//                                               year (benefits or budget) that has no result
 //   static void Tax(Plan&, int age, const Setup&)
 //                                               the year's tax, added to TotalFedTax
 // and, for a law whose run keeps a Roth IRA (see KeepsRoth), static constexpr bool KeepsRoth.
 
 #include "model/amounts.h"
+#include "model/inflation.h"
 #include "model/plan.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
@@ -106,13 +110,14 @@ inline Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, flo
     return w;
 }
 
-// The savings step of one year, with the year's withdrawals worked out by
+// The savings step of one year, with the year's budget from budget(a) (which throws for an
+// amount that cannot be formed) and its withdrawals worked out by
 // withdrawals(a, na, ia, need, start), start the IRA balance before the year's interest; false when
 // the Non-IRA balance passes the limit. Each working value is stored as soon as it is known (a stop
 // leaves them so); later steps read the locals.
-template <bool WithRoth, typename Withdrawals>
+template <bool WithRoth, typename Budget, typename Withdrawals>
 [[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
-                                               Withdrawals withdrawals) {
+                                               Budget budget, Withdrawals withdrawals) {
     const float nonIRAInterest = YearInterest(setup.growth, plan.NonIRABalance);
     const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
     plan.NonIRAInterest = nonIRAInterest;
@@ -136,8 +141,9 @@ template <bool WithRoth, typename Withdrawals>
         }
     }
 
+    const double yearBudget = budget(a);
     const float otherIncome = ToFloat(plan.AnnualSocSec[a] + setup.pension12 + setup.nonTaxable12);
-    const float need = ToFloat(setup.budget12 - otherIncome);
+    const float need = ToFloat(yearBudget - otherIncome);
     plan.OtherIncome = otherIncome;
     plan.BudgetNeed = need;
 
@@ -164,56 +170,69 @@ template <bool WithRoth, typename Withdrawals>
     return true;
 }
 
-// The years of the ages from `from` to `to`: the savings step with the given withdrawals, the
-// yearly tax of the law (tax(a)), then yearDone. False when the run stops in one of them.
-template <bool WithRoth, typename Withdrawals, typename Tax, typename YearDone>
-bool ProjectYears(Plan& plan, int from, int to, const SavingsSetup& savings,
-                  Withdrawals withdrawals, Tax tax, YearDone& yearDone) {
+// Clears the withdrawals of a year the run stopped in.
+template <bool WithRoth> inline void ClearStoppedYear(Plan& plan, int a) {
+    plan.NonIRAWithdraw[a] = 0;
+    plan.IRAWithdraw[a] = 0;
+    if constexpr (WithRoth) {
+        plan.RothConversion[a] = 0;
+        plan.RothWithdraw[a] = 0;
+    }
+}
+
+// The years of the ages from `from` to `to`: the savings step with the given budget and
+// withdrawals, the yearly tax of the law (tax(a)), then yearDone. Completed unless the run stops
+// in one of them.
+template <bool WithRoth, typename Budget, typename Withdrawals, typename Tax, typename YearDone>
+RunEnd ProjectYears(Plan& plan, int from, int to, const SavingsSetup& savings, Budget budget,
+                    Withdrawals withdrawals, Tax tax, YearDone& yearDone) {
     for (int a = from; a <= to; ++a) {
         try {
-            if (!SavingsStep<WithRoth>(plan, a, savings, withdrawals)) {
-                return false;
+            if (!SavingsStep<WithRoth>(plan, a, savings, budget, withdrawals)) {
+                return RunEnd::StoppedAtLimit;
             }
             tax(a);
+        } catch (const IndexedAmountOutOfRange&) {
+            // Inflation carried an amount past the range: a stop of its own, with its own message.
+            ClearStoppedYear<WithRoth>(plan, a);
+            return RunEnd::StoppedByInflation;
         } catch (const AmountOutOfRange&) {
             // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
             // the stopping year keeps the withdrawals of the preparation, even when the year's
             // tax fails after the savings step has written them.
-            plan.NonIRAWithdraw[a] = 0;
-            plan.IRAWithdraw[a] = 0;
-            if constexpr (WithRoth) {
-                plan.RothConversion[a] = 0;
-                plan.RothWithdraw[a] = 0;
-            }
-            return false;
+            ClearStoppedYear<WithRoth>(plan, a);
+            return RunEnd::StoppedAtLimit;
         }
         yearDone(a);
     }
-    return true;
+    return RunEnd::Completed;
 }
 
 // The years that take the planned withdrawals, up to the law's last year before required
 // withdrawals, then those of the required ones. Each law's run is a loop of its own: the 1998
 // tables' years test nothing of the other law.
-template <typename Required, typename Tax, typename YearDone>
-bool ProjectAllYears(Plan& plan, const SavingsSetup& savings, Required required, Tax tax,
-                     YearDone& yearDone) {
+template <typename Budget, typename Required, typename Tax, typename YearDone>
+RunEnd ProjectAllYears(Plan& plan, const SavingsSetup& savings, Budget budget, Required required,
+                       Tax tax, YearDone& yearDone) {
     const auto early = [&plan](int a, float na, float ia, float need, float) {
         return EarlyWithdrawals(plan.PlannedIRAWithdraw[a], na, ia, need);
     };
     const int first = plan.FirstAge;
     const int lastEarly = LastAdjustableAge(plan);
-    return ProjectYears<false>(plan, first, std::min(lastEarly, LastAge), savings, early, tax,
-                               yearDone) &&
-           ProjectYears<false>(plan, std::max(first, lastEarly + 1), LastAge, savings, required,
-                               tax, yearDone);
+    const RunEnd end = ProjectYears<false>(plan, first, std::min(lastEarly, LastAge), savings,
+                                           budget, early, tax, yearDone);
+    if (end != RunEnd::Completed) {
+        return end;
+    }
+    return ProjectYears<false>(plan, std::max(first, lastEarly + 1), LastAge, savings, budget,
+                               required, tax, yearDone);
 }
 
 // The same with a Roth IRA: the planned amounts are conversions when they go to the Roth, and in
 // every year the Roth gives what the Non-IRA savings and the IRA cannot.
-template <typename Required, typename Tax, typename YearDone>
-bool ProjectAllYearsWithRoth(Plan& plan, const SavingsSetup& savings, Required required, Tax tax,
-                             YearDone& yearDone) {
+template <typename Budget, typename Required, typename Tax, typename YearDone>
+RunEnd ProjectAllYearsWithRoth(Plan& plan, const SavingsSetup& savings, Budget budget,
+                               Required required, Tax tax, YearDone& yearDone) {
     const bool converts = ConvertsToRoth(plan);
     const auto early = [&plan, converts](int a, float na, float ia, float need, float) {
         RothWithdrawal w;
@@ -235,10 +254,13 @@ bool ProjectAllYearsWithRoth(Plan& plan, const SavingsSetup& savings, Required r
     };
     const int first = plan.FirstAge;
     const int lastEarly = LastAdjustableAge(plan);
-    return ProjectYears<true>(plan, first, std::min(lastEarly, LastAge), savings, early, tax,
-                              yearDone) &&
-           ProjectYears<true>(plan, std::max(first, lastEarly + 1), LastAge, savings, requiredYear,
-                              tax, yearDone);
+    const RunEnd end = ProjectYears<true>(plan, first, std::min(lastEarly, LastAge), savings,
+                                          budget, early, tax, yearDone);
+    if (end != RunEnd::Completed) {
+        return end;
+    }
+    return ProjectYears<true>(plan, std::max(first, lastEarly + 1), LastAge, savings, budget,
+                              requiredYear, tax, yearDone);
 }
 
 template <typename Rules, typename YearDone> RunEnd RunUnder(Plan& plan, YearDone&& yearDone) {
@@ -251,13 +273,14 @@ template <typename Rules, typename YearDone> RunEnd RunUnder(Plan& plan, YearDon
         return RequiredWithdrawals(plan, Rules::Required(plan, setup, a, ia, start), na, ia, need);
     };
     const auto tax = [&plan, &setup](int a) { Rules::Tax(plan, a, setup); };
-    bool completed = false;
+    const auto budget = [&plan, &setup, &savings](int a) {
+        return Rules::Budget(plan, setup, savings, a);
+    };
     if constexpr (KeepsRoth<Rules>) {
-        completed = ProjectAllYearsWithRoth(plan, savings, required, tax, yearDone);
+        return ProjectAllYearsWithRoth(plan, savings, budget, required, tax, yearDone);
     } else {
-        completed = ProjectAllYears(plan, savings, required, tax, yearDone);
+        return ProjectAllYears(plan, savings, budget, required, tax, yearDone);
     }
-    return completed ? RunEnd::Completed : RunEnd::StoppedAtLimit;
 }
 
 // The two forms a law's description holds.

@@ -21,6 +21,7 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
         .PWFedTax = plan.PWFedTax[age],
         .RothBalance = plan.RothBalance,
         .MedicareSurcharge = plan.MedicareSurcharge[age],
+        .Survivors = LawOf(plan).SurvivorYear(plan, age),
     };
 }
 

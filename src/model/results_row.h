@@ -24,6 +24,7 @@ struct ResultsRow {
     double PWFedTax = 0;          // with Medicare's surcharges counted, theirs too
     double RothBalance = 0;       // at the end of the year; 0 without a Roth
     double MedicareSurcharge = 0; // the year's, undiscounted; 0 while not counted
+    bool Survivors = false;       // one of the survivor's years
 };
 
 ResultsRow ReadResultsRow(const Plan& plan, int age);

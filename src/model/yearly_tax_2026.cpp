@@ -1,8 +1,64 @@
 #include "model/yearly_tax_2026.h"
 
+#include <algorithm>
+
 YearlyTax2026Setup PrepareYearlyTax2026(Plan& plan) {
     YearlyTax2026Setup setup;
     setup.status = federal2026::FiguresOf(plan.FilingStatus);
+    if (setup.status != nullptr) {
+        setup.years = &YearsOf2026(plan, *setup.status);
+    }
     setup.discount = &DiscountByAge(plan);
+    plan.FirstRowDeduction2026 = 0;
     return setup;
+}
+
+bool HasSurvivorYears(const Plan& plan) {
+    return plan.FirstDeath > 0 && federal2026::FiguresOf(plan.FilingStatus) == &federal2026::Joint;
+}
+
+const AgeSchedule<Year2026>& YearsOf2026(Plan& plan, const federal2026::StatusFigures& status) {
+    Years2026& kept = plan.Years2026Kept;
+    // Without survivor's years the age of death and the survivor change nothing.
+    const bool survivors = plan.FirstDeath > 0 && &status == &federal2026::Joint;
+    const std::int16_t firstDeath = survivors ? plan.FirstDeath : 0;
+    if (kept.Filled && kept.Inflation == plan.Inflation && kept.CurrentYear == plan.CurrentYear &&
+        kept.Age == plan.Age && kept.AgeSp == plan.AgeSp && kept.FirstAge == plan.FirstAge &&
+        kept.FirstDeath == firstDeath && kept.Survives == plan.Survives && kept.Status == &status) {
+        return kept.ByAge;
+    }
+    kept.ByAge = {};
+    for (int a = std::max<int>(plan.FirstAge, AgeSchedule<Year2026>::FirstAge);
+         a <= AgeSchedule<Year2026>::LastAge; ++a) {
+        Year2026& year = kept.ByAge[a];
+        year.TaxYear = TaxYearOfRow(plan.CurrentYear, plan.Age, a);
+        // The year of the death itself is still a joint year.
+        year.Survivors = survivors && a > firstDeath;
+        year.Figures = year.Survivors ? federal2026::Single : status;
+        if (plan.Inflation != 0) {
+            year.FiguresFit = federal2026::IndexFigures(
+                year.Figures,
+                InflationFactor(plan.Inflation, year.TaxYear - federal2026::FiguresYear));
+        }
+        const int spouseAge = a + plan.AgeSp - plan.Age;
+        if (year.Survivors) {
+            // "65 or over" looks at the survivor alone.
+            const int survivorAge = plan.Survives == Survivor::Spouse ? spouseAge : a;
+            year.PersonsOver64 = survivorAge > 64 ? 1 : 0;
+        } else {
+            year.PersonsOver64 = federal2026::PersonsOver64(status, a, spouseAge);
+        }
+        // Entered in today's dollars: indexed from CurrentYear.
+        year.PersonFactor = InflationFactor(plan.Inflation, year.TaxYear - plan.CurrentYear);
+    }
+    kept.Inflation = plan.Inflation;
+    kept.CurrentYear = plan.CurrentYear;
+    kept.Age = plan.Age;
+    kept.AgeSp = plan.AgeSp;
+    kept.FirstAge = plan.FirstAge;
+    kept.FirstDeath = firstDeath;
+    kept.Survives = plan.Survives;
+    kept.Status = &status;
+    kept.Filled = true;
+    return kept.ByAge;
 }

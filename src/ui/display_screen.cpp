@@ -426,8 +426,8 @@ bool TDisplayScreen::ShowRun() {
     if (chart_ != nullptr && chart_->IsShown()) {
         chart_->ShowPlan();
     }
-    if (end == RunEnd::StoppedAtLimit) {
-        App().ShowMessage(LimitMessage);
+    if (end != RunEnd::Completed) {
+        App().ShowMessage(StopMessage(end));
         return false;
     }
     editMonthlyBudget.SetText(FormatAmount(plan_.MonthlyBudget));

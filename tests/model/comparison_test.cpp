@@ -16,7 +16,7 @@ namespace {
 
 // A new member of Plan is either an input that CopyPlanInputs must copy (and this test must
 // check) or a result of runs; either way look at both before changing the size here.
-static_assert(sizeof(Plan) == 4304, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
+static_assert(sizeof(Plan) == 8424, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
 
 TaxTable OddTable(float base) {
     TaxTable t;
@@ -59,6 +59,10 @@ TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     from.Exemption = 2800;
     from.ExemptionTotal = 5600;
     from.MonthlyBudget = 4321;
+    from.Inflation = 25;
+    from.FirstDeath = 86;
+    from.Survives = Survivor::Spouse;
+    from.SurvivorBudget = 70;
     from.SingleTable = OddTable(100);
     from.MFJTable = OddTable(200);
     from.ActiveTable = OddTable(300);
@@ -101,6 +105,10 @@ TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     EXPECT_EQ(to.Exemption, 2800);
     EXPECT_EQ(to.ExemptionTotal, 5600);
     EXPECT_EQ(to.MonthlyBudget, 4321);
+    EXPECT_EQ(to.Inflation, 25);
+    EXPECT_EQ(to.FirstDeath, 86);
+    EXPECT_EQ(to.Survives, Survivor::Spouse);
+    EXPECT_EQ(to.SurvivorBudget, 70);
     EXPECT_EQ(to.SingleTable, OddTable(100));
     EXPECT_EQ(to.MFJTable, OddTable(200));
     EXPECT_EQ(to.ActiveTable, OddTable(300));
