@@ -229,4 +229,48 @@ TEST(MedicareInTheRun, NotCountedNothingIsAdded) {
     EXPECT_FALSE(CountsMedicare(plan));
 }
 
+TEST(MedicareInTheRun, InflationIndexesTheThresholdsAndTheAmounts) {
+    // At 2.5 % the surcharge of 2031 looks at the income of 2029 against 109000 × 1.025^3 =
+    // 117381, to the nearest 1000 117000, and pays RoundNearest(1148 × 1.025^5) = 1299.
+    struct Case {
+        float planned68;
+        float surcharge70;
+    };
+    for (const Case c : {Case{117'000, 0}, Case{117'001, 1'299}}) {
+        Plan plan;
+        StartIncomePlan(plan, "Single", 65, 65);
+        plan.Inflation = 25;
+        plan.PlannedIRAWithdraw[68] = c.planned68;
+        ASSERT_EQ(RunProjection(plan), RunEnd::Completed);
+        EXPECT_EQ(plan.MedicareSurcharge[70], c.surcharge70) << c.planned68;
+    }
+}
+
+TEST(MedicareInTheRun, TheSurvivorAlonePaysByTheStatusOfTheIncomeYear) {
+    // Both 65 in 2026; the first death in the year of 66, so 67 on are the survivor's years.
+    Plan plan;
+    StartIncomePlan(plan, "MFJ", 65, 65);
+    plan.FirstDeath = 66;
+    plan.PlannedIRAWithdraw[65] = 300'000; // a joint year: the second tier of MFJ
+    plan.PlannedIRAWithdraw[66] = 200'000; // joint too: under MFJ's first threshold
+    plan.PlannedIRAWithdraw[67] = 200'000; // Single: the third tier
+    ASSERT_EQ(RunProjection(plan), RunEnd::Completed);
+    EXPECT_EQ(plan.MedicareSurcharge[67], 2'885); // one person, the survivor
+    EXPECT_EQ(plan.MedicareSurcharge[68], 0);
+    EXPECT_EQ(plan.MedicareSurcharge[69], 4'620);
+
+    // A younger surviving spouse pays from her own 65.
+    Plan spouse;
+    StartIncomePlan(spouse, "MFJ", 65, 62);
+    spouse.FirstDeath = 66;
+    spouse.Survives = Survivor::Spouse;
+    for (int a = 65; a <= 70; ++a) {
+        spouse.PlannedIRAWithdraw[a] = 300'000;
+    }
+    ASSERT_EQ(RunProjection(spouse), RunEnd::Completed);
+    EXPECT_EQ(spouse.MedicareSurcharge[67], 0);     // she is 64; the taxpayer has died
+    EXPECT_EQ(spouse.MedicareSurcharge[68], 2'885); // the joint income of 66
+    EXPECT_EQ(spouse.MedicareSurcharge[69], 6'355); // her own of 67, by Single's thresholds
+}
+
 } // namespace
