@@ -120,6 +120,7 @@ struct Rules2026WithOptions {
             plan.RothConversion[a] = 0;
             plan.RothWithdraw[a] = 0;
             plan.MedicareSurcharge[a] = 0;
+            plan.MedicareTier[a] = 0;
             plan.PWMedicare[a] = 0;
         }
         Rules2026::Setup tax = Rules2026::Prepare(plan);

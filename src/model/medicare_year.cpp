@@ -41,6 +41,7 @@ void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float
     plan.IncomeBeforeDeductions[age] = IncomeBeforeDeductions2026(
         plan.TaxableSocSec[age], plan.NonIRAInterest, plan.IRAWithdraw[age], 12.0 * plan.Pension);
     std::int32_t surcharge = 0;
+    int tier = 0;
     const int incomeAge = age - LookBackYears;
     const Year2026& year = (*setup.years)[age];
     if (incomeAge >= plan.FirstAge && year.PersonsOver64 > 0) {
@@ -48,7 +49,7 @@ void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float
         const bool joint = setup.joint && !incomeYear.Survivors;
         const medicare::Thresholds thresholds =
             medicare::IndexedThresholds(joint, LawFactor(setup.inflation, incomeYear.TaxYear));
-        const int tier = medicare::TierOf(plan.IncomeBeforeDeductions[incomeAge], thresholds);
+        tier = medicare::TierOf(plan.IncomeBeforeDeductions[incomeAge], thresholds);
         const double each = medicare::IndexedAmount(tier, LawFactor(setup.inflation, year.TaxYear));
         surcharge = RoundIndexed(each * year.PersonsOver64);
     }
@@ -56,6 +57,7 @@ void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float
                          ? 0.0f
                          : static_cast<float>(RoundNearest(surcharge / (*setup.discount)[age]));
     plan.MedicareSurcharge[age] = static_cast<float>(surcharge);
+    plan.MedicareTier[age] = static_cast<std::int8_t>(tier);
     plan.PWMedicare[age] = pw;
     const float yearPW = static_cast<float>(double(plan.PWFedTax[age]) + pw);
     plan.PWFedTax[age] = yearPW;

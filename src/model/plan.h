@@ -129,6 +129,7 @@ struct Plan {
     // worth (0 while they are not counted).
     AgeSchedule<double> IncomeBeforeDeductions;
     AgeSchedule<float> MedicareSurcharge;
+    AgeSchedule<std::int8_t> MedicareTier; // the tier of that surcharge, 0 for none
     AgeSchedule<float> PWMedicare;
     float ProvisionalIncome = 0;
     std::int16_t YearDeduction = 0;
