@@ -31,7 +31,7 @@ namespace {
 std::string Usage() {
     const std::string first = std::to_string(YoungestFirstAge);
     const std::string last = std::to_string(LastAge);
-    return "usage: pelladon-table [Member=Value ...]\n"
+    return "usage: pelladon-table [Member=Value ...]   (or --help, --version)\n"
            "\n"
            "Runs the projection of one plan and prints each projected row of the results grid as\n"
            "CSV (age, pension, annual SS, taxable SS, Non-IRA interest, withdrawal, balance, IRA\n"
@@ -325,6 +325,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help") {
             std::fputs(Usage().c_str(), stdout);
+            return 0;
+        }
+        if (std::string_view(argv[i]) == "--version") {
+            std::fputs("pelladon-table " PELLADON_VERSION "\n", stdout);
             return 0;
         }
     }

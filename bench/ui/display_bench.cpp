@@ -41,7 +41,7 @@ struct ShownResults {
 };
 
 // $1000 Up and Down in turn, which keep the plan near where it started; each is one full press,
-// followed by afterPress.
+// then the events it queued (the layouts and updates Qt posts for later), then afterPress.
 template <class AfterPress>
 void PressInTurn(benchmark::State& state, ShownResults& results, AfterPress afterPress) {
     QPushButton* up = results.screen->btn1000Up.Button();
@@ -50,6 +50,7 @@ void PressInTurn(benchmark::State& state, ShownResults& results, AfterPress afte
     for (auto _ : state) {
         (raise ? up : down)->click();
         raise = !raise;
+        QApplication::processEvents();
         afterPress();
     }
     benchmark::DoNotOptimize(results.plan.TotalFedTax);
@@ -61,8 +62,9 @@ void BM_ThousandUpPress(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandUpPress)->Unit(benchmark::kMicrosecond);
 
-// The same press with the Plan Chart open: the rerun, the comparison run and the redraw of the
-// three charts' series, before anything is painted.
+// The same press with the Plan Chart open: the rerun, the comparison run, the redraw of the
+// three charts' series and the chart's own layout work that the press queued, before anything
+// is painted. Under 3 ms: the axes are laid out again only when their range changes.
 void BM_ThousandUpPressChartOpen(benchmark::State& state) {
     ShownResults results;
     results.screen->mnuShowChartClick();

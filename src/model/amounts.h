@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#if defined(__SSE2__)
+// The SSE2 conversion where the machine has it; PELLADON_PORTABLE_ROUNDING builds the portable
+// form on any machine, so it is tested where SSE2 is there too.
+#if defined(__SSE2__) && !defined(PELLADON_PORTABLE_ROUNDING)
+#define PELLADON_ROUND_WITH_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -22,7 +25,7 @@ public:
 // the result would not fit a 32-bit signed integer or the value is not finite. Inline: a run
 // rounds about ten amounts a year.
 inline std::int32_t RoundNearest(double value) {
-#if defined(__SSE2__)
+#if defined(PELLADON_ROUND_WITH_SSE2)
     // The conversion rounds in the current mode, to nearest with halves to even (the default, as
     // nearbyint uses), and gives INT32_MIN for every value without a 32-bit result, NaN too. So
     // only that one result needs a second look: it is also the true result of the values from
@@ -49,3 +52,8 @@ inline std::int32_t RoundNearest(double value) {
 // The text of an amount: at most 15 significant digits, no separators, trailing zeros dropped,
 // a decimal point only when a fraction remains; negative zero shows "0".
 std::string FormatAmount(double value);
+
+// Whole dollars as a person reads them: a dollar sign and a comma between each group of three
+// digits ("$10,184", "-$834"), rounded to the nearest dollar first (halves to even). Every text
+// of an amount in dollars says it this way; FormatAmount stays the plain number of the grid.
+std::string FormatDollars(double value);

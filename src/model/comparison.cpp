@@ -24,7 +24,15 @@ std::optional<TaxDifference> CompareTotals(const RunFigures& shown, const RunFig
     if (!shown.Completed() || !without.Completed()) {
         return std::nullopt;
     }
+    return DifferenceBetween(without.TotalFedTax, shown.TotalFedTax);
+}
+
+TaxDifference DifferenceBetween(double before, double after) {
     // Whole-dollar totals in single precision: the difference is exact in double.
-    const double saving = double(without.TotalFedTax) - double(shown.TotalFedTax);
+    const double saving = before - after;
     return saving >= 0 ? TaxDifference{true, saving} : TaxDifference{false, -saving};
+}
+
+std::optional<TaxDifference> SavingAgainstNoEarly(const ComparisonRun& runs) {
+    return CompareTotals(runs.Shown(), runs.Without());
 }

@@ -33,5 +33,12 @@ struct TaxDifference {
     double Amount = 0; // 0 or more
 };
 
+// What a total of after saves against a total of before (or costs, when it is higher).
+TaxDifference DifferenceBetween(double before, double after);
+
 // nullopt unless both runs completed.
 std::optional<TaxDifference> CompareTotals(const RunFigures& shown, const RunFigures& without);
+
+// What the plan's last run saves against the same plan without early withdrawals: runs' Without
+// compared with the plan's own total (which Shown repeats). nullopt unless both completed.
+std::optional<TaxDifference> SavingAgainstNoEarly(const ComparisonRun& runs);

@@ -31,9 +31,7 @@ struct Rules1998 {
                          int) {
         return savings.budget12;
     }
-    [[gnu::always_inline]] static void Tax(Plan& plan, int age, const Setup& setup) {
-        ComputeYearlyTax(plan, age, setup);
-    }
+    static void Tax(Plan& plan, int age, const Setup& setup) { ComputeYearlyTax(plan, age, setup); }
 };
 
 int FirstRequiredAge(int) {

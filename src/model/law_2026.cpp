@@ -100,7 +100,7 @@ struct Rules2026 {
         plan.MinDivisor = federal2026::UniformLifetimeDivisor(age);
         return federal2026::RequiredWithdrawal(start, age);
     }
-    [[gnu::always_inline]] static void Tax(Plan& plan, int age, const Setup& setup) {
+    static void Tax(Plan& plan, int age, const Setup& setup) {
         ComputeYearlyTax2026(plan, age, setup.tax);
     }
 };
@@ -170,13 +170,18 @@ std::int32_t DeductionShown(const Plan& plan) {
     return plan.FirstRowDeduction2026;
 }
 
-// The six tops of the filing status's brackets.
-std::vector<BracketLine> BracketTops(const Plan& plan, int) {
+// The six tops of the brackets of the row's year: of the filing status, indexed with inflation,
+// the Single ones in a survivor's year. None where a top has no 32-bit figure.
+std::vector<BracketLine> BracketTops(const Plan& plan, int age) {
     std::vector<BracketLine> lines;
     if (const federal2026::StatusFigures* status = federal2026::FiguresOf(plan.FilingStatus)) {
-        for (std::size_t k = 0; k < status->bracketTop.size(); ++k) {
-            lines.push_back(
-                BracketLine{double(status->bracketTop[k]), double(federal2026::BracketRate[k])});
+        const Year2026 year = YearOf2026(plan, *status, age);
+        if (!year.FiguresFit) {
+            return lines;
+        }
+        for (std::size_t k = 0; k < year.Figures.bracketTop.size(); ++k) {
+            lines.push_back(BracketLine{double(year.Figures.bracketTop[k]),
+                                        double(federal2026::BracketRate[k])});
         }
     }
     return lines;
@@ -184,7 +189,8 @@ std::vector<BracketLine> BracketTops(const Plan& plan, int) {
 
 // The rows after the age of the first death of a joint plan.
 bool SurvivorYear(const Plan& plan, int age) {
-    return HasSurvivorYears(plan) && age > plan.FirstDeath;
+    const federal2026::StatusFigures* status = federal2026::FiguresOf(plan.FilingStatus);
+    return status != nullptr && YearOf2026(plan, *status, age).Survivors;
 }
 
 } // namespace

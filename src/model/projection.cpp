@@ -67,12 +67,13 @@ void PrepareRun(Plan& plan) {
         if (from > to) {
             return;
         }
-        // Five separate schedules: telling the compiler so lets it write them four at a time.
-        float* __restrict ownAt = &plan.SocSecByAge[from];
-        float* __restrict spouseAt = &plan.SocSecSpByAge[from];
-        double* __restrict annualAt = &plan.AnnualSocSec[from];
-        float* __restrict nonIRAAt = &plan.NonIRAWithdraw[from];
-        float* __restrict iraAt = &plan.IRAWithdraw[from];
+        // Five separate members of the plan: the compiler sees they cannot overlap and writes them
+        // four at a time.
+        float* ownAt = &plan.SocSecByAge[from];
+        float* spouseAt = &plan.SocSecSpByAge[from];
+        double* annualAt = &plan.AnnualSocSec[from];
+        float* nonIRAAt = &plan.NonIRAWithdraw[from];
+        float* iraAt = &plan.IRAWithdraw[from];
         for (int i = 0; i <= to - from; ++i) {
             ownAt[i] = own;
             spouseAt[i] = spouse;

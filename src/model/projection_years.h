@@ -116,8 +116,8 @@ inline Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, flo
 // the Non-IRA balance passes the limit. Each working value is stored as soon as it is known (a stop
 // leaves them so); later steps read the locals.
 template <bool WithRoth, typename Budget, typename Withdrawals>
-[[gnu::always_inline]] inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup,
-                                               Budget budget, Withdrawals withdrawals) {
+inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup, Budget budget,
+                        Withdrawals withdrawals) {
     const float nonIRAInterest = YearInterest(setup.growth, plan.NonIRABalance);
     const float na = ToFloat(double(plan.NonIRABalance) + nonIRAInterest);
     plan.NonIRAInterest = nonIRAInterest;

@@ -25,6 +25,19 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
     };
 }
 
+bool BudgetMet(const Plan& plan, int age) {
+    if (plan.NonIRABalance > 0 || plan.IRABalance > 0) {
+        return true;
+    }
+    const double drawn = double(plan.NonIRAWithdraw[age]) + plan.IRAWithdraw[age];
+    return double(plan.BudgetNeed) - drawn < 0.5;
+}
+
+std::string BudgetNotMetMessage(int age) {
+    return "The savings run out at age " + std::to_string(age) +
+           ": the budget is not met from then on";
+}
+
 std::array<double, 11> RowAmounts(const ResultsRow& row) {
     return {row.Pension,        row.AnnualSocSec,  row.TaxableSocSec, row.NonIRAInterest,
             row.NonIRAWithdraw, row.NonIRABalance, row.IRAInterest,   row.IRAWithdraw,

@@ -28,6 +28,8 @@ YearlyTax2026Setup PrepareYearlyTax2026(Plan& plan);
 // inflation; a survivor's years have the Single ones) and who is 65 or over. Kept in the Plan
 // for what they were formed from. status is the plan's filing status's figures.
 const AgeSchedule<Year2026>& YearsOf2026(Plan& plan, const federal2026::StatusFigures& status);
+// One row's year of that schedule, worked out afresh.
+Year2026 YearOf2026(const Plan& plan, const federal2026::StatusFigures& status, int age);
 
 // Whether the plan has survivor's years: a joint plan with an age of the first death.
 bool HasSurvivorYears(const Plan& plan);

@@ -44,15 +44,49 @@ double NiceStep(double top) {
     return factor * magnitude;
 }
 
+// Each change of a series' points or name repaints and may lay out the legend again: a redraw
+// after a press changes only what moved.
+void ReplacePoints(QXYSeries* series, const QList<QPointF>& points) {
+    if (series->points() != points) {
+        series->replace(points);
+    }
+}
+
+void SetName(QAbstractSeries* series, const QString& name) {
+    if (series->name() != name) {
+        series->setName(name);
+    }
+}
+
 void HideFromLegend(QChart* chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart->legend()->markers(series)) {
         marker->setVisible(false);
     }
 }
 
-// Replaces the labels of a category axis: one at each given value.
+// Whether the category axis has exactly these labels, at these values, from below.
+bool HasAxisLabels(QCategoryAxis* axis, const std::vector<std::pair<double, QString>>& labels,
+                   double below) {
+    const QStringList names = axis->categoriesLabels();
+    if (axis->startValue() != below || names.size() != static_cast<qsizetype>(labels.size())) {
+        return false;
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QString& name = names[static_cast<qsizetype>(i)];
+        if (name != labels[i].second || axis->endValue(name) != labels[i].first) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Replaces the labels of a category axis: one at each given value. A change of the labels lays
+// the whole chart out again, so labels that stay as they are are left alone.
 void SetAxisLabels(QCategoryAxis* axis, const std::vector<std::pair<double, QString>>& labels,
                    double below) {
+    if (HasAxisLabels(axis, labels, below)) {
+        return;
+    }
     for (const QString& label : axis->categoriesLabels()) {
         axis->remove(label);
     }
@@ -66,7 +100,7 @@ void SetAxisLabels(QCategoryAxis* axis, const std::vector<std::pair<double, QStr
 
 } // namespace
 
-class TChart::Impl {
+class TChart::Impl : public QObject {
 public:
     struct SeriesItem {
         ChartSeriesKind kind;
@@ -98,6 +132,9 @@ public:
     ChartData data;
     int slotCount = 0;
     std::string lastHover;
+    // Data set while the chart was hidden, drawn when it shows (or is read back): a hidden view
+    // of several costs nothing at each press.
+    bool pending = false;
 
     Impl(TChart& chartControl, QStackedWidget* widget)
         // A view made without a chart makes one of its own, which setChart would leave behind.
@@ -119,6 +156,21 @@ public:
         notice->setMargin(24);
         stack->addWidget(view);
         stack->addWidget(notice);
+        stack->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == stack && event->type() == QEvent::Show) {
+            Flush();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    void Flush() {
+        if (pending) {
+            pending = false;
+            Draw(data);
+        }
     }
 
     // Whether data has the series, levels and spans that are drawn now, kind by kind and size by
@@ -264,7 +316,10 @@ public:
             const ChartSeries& s = next.Series[i];
             SeriesItem& item = series[i];
             if (item.set != nullptr) {
-                item.set->setLabel(QString::fromStdString(s.Name));
+                if (const QString name = QString::fromStdString(s.Name);
+                    item.set->label() != name) {
+                    item.set->setLabel(name);
+                }
                 if (item.set->count() != static_cast<int>(s.Values.size())) {
                     item.set->remove(0, item.set->count());
                     QList<qreal> values(s.Values.begin(), s.Values.end());
@@ -277,24 +332,27 @@ public:
                     }
                 }
             } else {
-                item.line->setName(QString::fromStdString(s.Name));
+                SetName(item.line, QString::fromStdString(s.Name));
                 QList<QPointF> points;
                 points.reserve(static_cast<qsizetype>(s.Values.size()));
                 for (std::size_t k = 0; k < s.Values.size(); ++k) {
                     points.append(QPointF(double(k), s.Values[k]));
                 }
-                item.line->replace(points);
+                ReplacePoints(item.line, points);
             }
         }
         for (std::size_t k = 0; k < levels.size(); ++k) {
             const ChartLevel& level = drawnLevels[k];
-            levels[k].line->replace({QPointF(left, level.Value), QPointF(right, level.Value)});
-            levels[k].line->setName(QString::fromStdString(level.Label));
-            levels[k].label->replace({QPointF(right - 1.5, level.Value)});
+            ReplacePoints(levels[k].line,
+                          {QPointF(left, level.Value), QPointF(right, level.Value)});
+            SetName(levels[k].line, QString::fromStdString(level.Label));
+            ReplacePoints(levels[k].label, {QPointF(right - 1.5, level.Value)});
             QString format = QString::fromStdString(level.Label);
             // "@" starts a field of the label format; a literal one is not needed here.
             format.replace(QLatin1Char('@'), QLatin1Char(' '));
-            levels[k].label->setPointLabelsFormat(format);
+            if (levels[k].label->pointLabelsFormat() != format) {
+                levels[k].label->setPointLabelsFormat(format);
+            }
         }
         for (std::size_t k = 0; k < spans.size(); ++k) {
             const ChartSpan& span = next.Shaded[k];
@@ -305,16 +363,18 @@ public:
             if (from > to) {
                 x0 = x1 = left; // nothing of the span lies on the axis
             }
-            spans[k].upper->replace({QPointF(x0, yMax), QPointF(x1, yMax)});
-            spans[k].lower->replace({QPointF(x0, yMin), QPointF(x1, yMin)});
-            spans[k].area->setName(QString::fromStdString(span.Label));
+            ReplacePoints(spans[k].upper, {QPointF(x0, yMax), QPointF(x1, yMax)});
+            ReplacePoints(spans[k].lower, {QPointF(x0, yMin), QPointF(x1, yMin)});
+            SetName(spans[k].area, QString::fromStdString(span.Label));
             // The legend names only what is drawn.
             for (QLegendMarker* marker : chart->legend()->markers(spans[k].area)) {
                 marker->setVisible(!span.Label.empty() && from <= to);
             }
         }
 
-        xAxis->setRange(left, right);
+        if (xAxis->min() != left || xAxis->max() != right) {
+            xAxis->setRange(left, right);
+        }
         std::vector<std::pair<double, QString>> xLabels;
         const int labelStep = std::max(next.XLabelStep, 1);
         for (int k = 0; k < slotCount; ++k) {
@@ -324,9 +384,14 @@ public:
             }
         }
         SetAxisLabels(xAxis, xLabels, left - 1);
-        xAxis->setTitleText(QString::fromStdString(next.XTitle));
+        if (const QString title = QString::fromStdString(next.XTitle);
+            xAxis->titleText() != title) {
+            xAxis->setTitleText(title);
+        }
 
-        yAxis->setRange(yMin, yMax);
+        if (yAxis->min() != yMin || yAxis->max() != yMax) {
+            yAxis->setRange(yMin, yMax);
+        }
         std::vector<std::pair<double, QString>> yLabels;
         for (double v = yMin; v <= yMax + step / 2; v += step) {
             yLabels.emplace_back(v, QString::fromStdString(next.ValuePrefix + ThousandsText(v)));
@@ -335,20 +400,34 @@ public:
     }
 
     void SetData(const ChartData& next) {
+        data = next;
+        // The view takes the focus: a screen reader names it after what it shows.
+        const QString title = QString::fromStdString(next.Title);
+        if (view->accessibleName() != title) {
+            view->setAccessibleName(title);
+        }
+        pending = true;
+        if (stack->isVisible()) {
+            Flush();
+        }
+    }
+
+    void Draw(const ChartData& next) {
         int nextSlots = 0;
         for (const ChartSeries& s : next.Series) {
             nextSlots = std::max(nextSlots, static_cast<int>(s.Values.size()));
         }
         const std::vector<ChartLevel> nextLevels = LevelsDrawn(next);
         const bool rebuild = !SameShape(next, nextLevels, nextSlots);
-        data = next;
         drawnLevels = nextLevels;
         slotCount = nextSlots;
         if (rebuild) {
             Build(next, nextLevels.size());
         }
         Apply(next);
-        chart->setTitle(QString::fromStdString(next.Title));
+        if (const QString title = QString::fromStdString(next.Title); chart->title() != title) {
+            chart->setTitle(title);
+        }
         const QString description = QString::fromStdString(next.Description);
         stack->setAccessibleDescription(description);
         view->setAccessibleDescription(description);
@@ -442,15 +521,18 @@ const ChartData& TChart::Data() const {
 }
 
 int TChart::SeriesCount() const {
+    impl_->Flush();
     return static_cast<int>(impl_->series.size());
 }
 
 std::string TChart::SeriesName(int series) const {
+    impl_->Flush();
     const Impl::SeriesItem& item = impl_->series.at(static_cast<std::size_t>(series));
     return (item.set != nullptr ? item.set->label() : item.line->name()).toStdString();
 }
 
 ChartSeriesKind TChart::SeriesKind(int series) const {
+    impl_->Flush();
     const Impl::SeriesItem& item = impl_->series.at(static_cast<std::size_t>(series));
     if (item.set != nullptr) {
         return ChartSeriesKind::Bars;
@@ -460,6 +542,7 @@ ChartSeriesKind TChart::SeriesKind(int series) const {
 }
 
 std::vector<double> TChart::SeriesValues(int series) const {
+    impl_->Flush();
     const Impl::SeriesItem& item = impl_->series.at(static_cast<std::size_t>(series));
     std::vector<double> values;
     if (item.set != nullptr) {
@@ -475,6 +558,7 @@ std::vector<double> TChart::SeriesValues(int series) const {
 }
 
 std::vector<ChartLevel> TChart::DrawnLevels() const {
+    impl_->Flush();
     std::vector<ChartLevel> levels;
     for (const Impl::LevelItem& item : impl_->levels) {
         levels.push_back(
@@ -484,6 +568,7 @@ std::vector<ChartLevel> TChart::DrawnLevels() const {
 }
 
 std::vector<ChartSpan> TChart::DrawnSpans() const {
+    impl_->Flush();
     std::vector<ChartSpan> spans;
     for (const Impl::SpanItem& item : impl_->spans) {
         const double x0 = item.upper->at(0).x();
@@ -498,23 +583,28 @@ std::vector<ChartSpan> TChart::DrawnSpans() const {
 }
 
 std::string TChart::Title() const {
+    impl_->Flush();
     return impl_->chart->title().toStdString();
 }
 
 std::string TChart::ShownNotice() const {
+    impl_->Flush();
     return impl_->stack->currentWidget() == impl_->notice ? impl_->notice->text().toStdString()
                                                           : std::string();
 }
 
 std::string TChart::Description() const {
+    impl_->Flush();
     return impl_->stack->accessibleDescription().toStdString();
 }
 
 double TChart::YAxisMax() const {
+    impl_->Flush();
     return impl_->yAxis->max();
 }
 
 std::vector<std::string> TChart::XAxisLabels() const {
+    impl_->Flush();
     std::vector<std::string> labels;
     for (const QString& label : impl_->xAxis->categoriesLabels()) {
         labels.push_back(label.toStdString());
@@ -523,6 +613,7 @@ std::vector<std::string> TChart::XAxisLabels() const {
 }
 
 std::vector<std::string> TChart::YAxisLabels() const {
+    impl_->Flush();
     std::vector<std::string> labels;
     for (const QString& label : impl_->yAxis->categoriesLabels()) {
         labels.push_back(label.toStdString());
@@ -539,6 +630,7 @@ std::string TChart::LastHoverText() const {
 }
 
 QChartView* TChart::View() const {
+    impl_->Flush();
     return impl_->view;
 }
 

@@ -59,7 +59,8 @@ struct ChartData {
 // A chart control on Qt Charts: bars, solid and dashed lines, labelled levels and shaded spans,
 // with a legend. Hovering a bar or a point of a line shows its x and exact value as a tool tip.
 // SetData redraws; when the series, levels and spans keep their kinds and sizes only the values
-// move, which keeps a redraw after every change cheap.
+// move, and axes, labels and names are touched only when they change, which keeps a redraw after
+// every change cheap. A hidden chart draws its last data when it shows, or when it is read back.
 class TChart : public TControl {
 public:
     TChart(TForm& form, const std::string& name, int left, int top, int width, int height);

@@ -52,6 +52,68 @@ void TForm::Show() {
     app_.Activate(*this);
 }
 
+void TForm::TakeKeyboard() {
+    raise();
+    activateWindow();
+}
+
+FormRect TForm::FrameRect() const {
+    if (!geometryFixed_) {
+        return {left_, top_, width_, height_};
+    }
+    const QRect frame = frameGeometry();
+    return {frame.left(), frame.top(), frame.width(), frame.height()};
+}
+
+FormRect TForm::ScreenArea() const {
+    const FormRect frame = FrameRect();
+    QScreen* screen = QGuiApplication::screenAt(QPoint(frame.Left, frame.Top));
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return frame;
+    }
+    const QRect area = screen->availableGeometry();
+    return {area.left(), area.top(), area.width(), area.height()};
+}
+
+void TForm::SetBounds(const FormRect& bounds) {
+    left_ = bounds.Left;
+    top_ = bounds.Top;
+    width_ = bounds.Width;
+    height_ = bounds.Height;
+    if (geometryFixed_) {
+        ApplyGeometry();
+    } else {
+        move(left_, top_);
+        resize(width_, height_);
+    }
+}
+
+FormRect PlaceBeside(const FormRect& owner, int width, int height, int minWidth, int minHeight,
+                     const FormRect& area) {
+    const int rightRoom = area.Right() - owner.Right();
+    const int belowRoom = area.Bottom() - owner.Bottom();
+    const FormRect right{
+        owner.Right(), std::max(owner.Top, area.Top), std::max(1, std::min(width, rightRoom)),
+        std::max(1, std::min(height, area.Bottom() - std::max(owner.Top, area.Top)))};
+    const int belowLeft = std::max(area.Left, std::min(owner.Left, area.Right() - width));
+    const FormRect below{belowLeft, owner.Bottom(),
+                         std::max(1, std::min(width, area.Right() - belowLeft)),
+                         std::max(1, std::min(height, belowRoom))};
+    if (rightRoom >= minWidth) {
+        return right;
+    }
+    if (belowRoom >= minHeight) {
+        return below;
+    }
+    // Nothing of the wanted size fits: the strip with more room, the window cut to it.
+    const long rightArea = long(right.Width) * right.Height;
+    const long belowArea = long(below.Width) * below.Height;
+    return rightArea >= belowArea ? right : below;
+}
+
 void TForm::SetToolWindow(bool tool) {
     toolWindow_ = tool;
     setAttribute(Qt::WA_ShowWithoutActivating, tool);

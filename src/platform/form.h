@@ -20,6 +20,21 @@ class TControl;
 // keeps its size and puts its top left corner (title bar and menu bar) inside.
 QPoint PlaceInside(const QRect& frame, const QRect& available);
 
+// A rectangle on the screen, in device-independent pixels.
+struct FormRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int Right() const { return Left + Width; }  // one past the last column
+    int Bottom() const { return Top + Height; } // one past the last row
+    bool operator==(const FormRect&) const = default;
+};
+
+// Where a window of the wanted size goes so that it covers nothing of owner, inside area: to the
+// right of owner when at least minWidth fits there, else below it when at least minHeight fits,
+// else in the larger of the two free strips (smaller than wanted, never below 1 x 1). A window
+// that fits keeps the wanted size; one that does not is cut to the strip.
+FormRect PlaceBeside(const FormRect& owner, int width, int height, int minWidth, int minHeight,
+                     const FormRect& area);
+
 // A top-level window: a menu bar (MainMenu1) above a client area that holds the controls.
 // Derive a screen from it and override FormCreate / FormActivate.
 //
@@ -62,6 +77,17 @@ public:
     // were, and a press inside it activates nothing. It never becomes the layer's active form.
     void SetToolWindow(bool tool);
     bool IsToolWindow() const { return toolWindow_; }
+
+    // Gives the form's window the keyboard, with the focus where it was in it, without making
+    // it the layer's active form: how a tool window is entered from the keyboard.
+    void TakeKeyboard();
+
+    // The outer rectangle on screen now (the designed one before the first show), and the
+    // available area of the screen it is on.
+    FormRect FrameRect() const;
+    FormRect ScreenArea() const;
+    // A new outer rectangle: the designed one before the first show, else applied at once.
+    void SetBounds(const FormRect& bounds);
 
     // The size of the client area.
     int ClientWidth() const;

@@ -1,7 +1,11 @@
 #include "platform/memo.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -58,6 +62,44 @@ protected:
         QPlainTextEdit::resizeEvent(event);
         FitScrollRange();
     }
+};
+
+// The panel lays a paragraph out as a whole, in a time that grows with the square of its length
+// when it has no space to break at: a help file of one 1 MiB line would hold the window for
+// most of a minute. Pieces that end after a space still wrap between words.
+constexpr qsizetype kLongestShownLine = TMemo::LongestShownLine;
+
+void AppendShown(QString line, QStringList& shown) {
+    while (line.size() > kLongestShownLine) {
+        qsizetype cut = line.lastIndexOf(QChar(' '), kLongestShownLine - 1) + 1;
+        if (cut <= 0) {
+            cut = kLongestShownLine;
+            // Never between the two halves of a character outside the basic plane.
+            if (line.at(cut - 1).isHighSurrogate()) {
+                --cut;
+            }
+        }
+        shown.push_back(line.left(cut));
+        line.remove(0, cut);
+    }
+    shown.push_back(std::move(line));
+}
+
+// Closes the file however the read ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
 };
 
 } // namespace
@@ -118,7 +160,7 @@ void TMemo::Display() {
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(lines_.size()));
     for (const std::string& line : lines_) {
-        shown.push_back(ToDisplay(line));
+        AppendShown(ToDisplay(line), shown);
     }
     TextEdit()->setPlainText(shown.join(QChar('\n')));
     static_cast<MemoWidget*>(TextEdit())->FitScrollRange();
@@ -131,17 +173,34 @@ void TMemo::LoadFromFile(const std::string& path) {
     if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) {
         throw PlatformError("File not found: " + name);
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // Only a regular file holds a text: opening a FIFO waits for a writer, and a device may
+    // never end. Such a file is not opened at all; and in case one took the file's place since,
+    // the open does not wait and what was opened is checked again.
+    if (!std::filesystem::is_regular_file(status)) {
+        throw PlatformError(name + " cannot be read");
+    }
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
         throw PlatformError(name + " cannot be read");
     }
     // One byte more than allowed tells a file that is too large without reading all of it.
     std::string content(MaxFileSize + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad()) {
-        throw PlatformError(name + " cannot be read");
+    std::size_t size = 0;
+    while (size < content.size()) {
+        const ssize_t got = ::read(file.Get(), content.data() + size, content.size() - size);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw PlatformError(name + " cannot be read");
+        }
+        if (got == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(got);
     }
-    content.resize(static_cast<std::size_t>(file.gcount()));
+    content.resize(size);
     if (content.size() > MaxFileSize) {
         throw PlatformError(name + " is too large to show");
     }

@@ -52,6 +52,7 @@ constexpr ControlRow kControls[] = {
     {"btnDown100",        "Down",                         296, 296,  57,  25, Bold(16), "Lower the IRA withdrawal by $100"},
     {"btnInputData",      "Input New Data",               440, 296, 121,  33, Bold(16)},
     {"btnExit",           "&Exit",                        568, 296,  49,  33, Bold(16)},
+    {"lblSaving",         "",                               0, 334, 625,  18, Bold(13)},
     {"memoDisplay",       "",                               1,  36, 625, 295, Bold(16), "Help"},
 };
 
@@ -92,23 +93,12 @@ consteval const ControlRow& Row(std::string_view name) {
 // Where a person reads the total, the table names the law it follows when the law has a name
 // for captions (the 1998 tables keep the designed caption).
 constexpr std::string_view TaxTotalCaptionStart = "Total Federal Tax, ";
+// The smallest chart worth putting beside or below the table; with less room it takes the larger
+// free strip.
+constexpr int ChartMinWidth = 480;
+constexpr int ChartMinHeight = 300;
 constexpr const char* NothingFoundMessage =
     "Find Minimum changed nothing: the plan's run stops at the program limits.";
-
-std::string WholeDollars(float total) {
-    return IntToStr(RoundNearest(total));
-}
-
-// What Find Minimum tells after it has put the plan found into the table.
-std::string FindMinimumOutcome(const PlanSearch& search) {
-    std::string text = "Lowest Total Federal Tax found: " + WholeDollars(*search.FoundTotal) +
-                       "\nTotal before Find Minimum: " + WholeDollars(*search.StartTotal) +
-                       "\nTotal without early IRA withdrawals: ";
-    // The plan without early withdrawals can pass the limits where the found one does not.
-    text += search.ZeroTotal ? WholeDollars(*search.ZeroTotal)
-                             : std::string("none, its run stops at the program limits");
-    return text;
-}
 
 } // namespace
 
@@ -135,14 +125,15 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
       btnDown100(MakeControl<TButton>(*this, Row("btnDown100"))),
       btnInputData(MakeControl<TButton>(*this, Row("btnInputData"))),
       btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
+      lblSaving(MakeControl<TLabel>(*this, Row("lblSaving"))),
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))), plan_(plan), screens_(screens) {
     // Two buttons are captioned "Up" and two "Down": their rows say what each one does.
-    ApplyRows(
-        kControls,
-        {&grdDisplay,       &lblChangeBy1000, &lblTaxTotal,  &lblDeductExempt,   &Label4,
-         &editDeductExempt, &Label2,          &btn1000Up,    &btn1000Down,       &Label5,
-         &lbltotalUpDown,   &editTotalFedTax, &Label1,       &editMonthlyBudget, &Label3,
-         &btnUp100,         &btnDown100,      &btnInputData, &btnExit,           &memoDisplay});
+    ApplyRows(kControls,
+              {&grdDisplay,       &lblChangeBy1000, &lblTaxTotal,  &lblDeductExempt,   &Label4,
+               &editDeductExempt, &Label2,          &btn1000Up,    &btn1000Down,       &Label5,
+               &lbltotalUpDown,   &editTotalFedTax, &Label1,       &editMonthlyBudget, &Label3,
+               &btnUp100,         &btnDown100,      &btnInputData, &btnExit,           &lblSaving,
+               &memoDisplay});
     grdDisplay.OnClick = [this] { grdDisplayClick(); };
     grdDisplay.OnCopy = [this] { grdDisplayCopy(); };
     btn1000Up.OnClick = [this] { btn1000UpClick(); };
@@ -217,7 +208,6 @@ void TDisplayScreen::FormActivate() {
     if (HasAdjustableYear(plan_)) {
         toldNoAdjustableYear_.reset();
     }
-    ShowTaxLaw();
 
     // The moves below need the rows of the new first age.
     grdDisplay.SetRowCount(ResultsRowCount(plan_));
@@ -231,6 +221,12 @@ void TDisplayScreen::FormActivate() {
         btn1000Up.SetFocus();
     }
     UpdateDisplayScreen();
+    // Back from the screen the person left to: the chart again, with this run.
+    if (chartAway_ && IsShown()) {
+        chartAway_ = false;
+        chart_->ShowPlan(comparison_);
+        chart_->Show();
+    }
 }
 
 void TDisplayScreen::grdDisplayClick() {
@@ -309,11 +305,21 @@ void TDisplayScreen::AskBudget() {
 }
 
 void TDisplayScreen::btnInputDataClick() {
+    HideChartWhileAway();
     screens_.DataInput->Show();
 }
 
 void TDisplayScreen::btnExitClick() {
+    HideChartWhileAway();
     screens_.TitlePage->Show();
+}
+
+void TDisplayScreen::HideChartWhileAway() {
+    // The table stays open behind the other screen; its chart would show the last run over it.
+    if (chart_ != nullptr && chart_->IsShown()) {
+        chartAway_ = true;
+        chart_->Hide();
+    }
 }
 
 bool TDisplayScreen::CanPlanEarlyYears() {
@@ -344,7 +350,7 @@ void TDisplayScreen::FindMinimum() {
         return;
     }
     if (ShowRun()) {
-        App().ShowMessage(FindMinimumOutcome(search));
+        App().ShowMessage(FindMinimumOutcome(plan_, search));
     }
 }
 
@@ -422,9 +428,10 @@ bool TDisplayScreen::ShowRun() {
     }
     const RunEnd end =
         RunProjection(plan_, [this](int age) { WriteResultsRow(grdDisplay, plan_, age); });
+    comparison_.Run(plan_);
     // Before the limit message, so the chart never shows stale years behind it.
     if (chart_ != nullptr && chart_->IsShown()) {
-        chart_->ShowPlan();
+        chart_->ShowPlan(comparison_);
     }
     if (end != RunEnd::Completed) {
         App().ShowMessage(StopMessage(end));
@@ -437,23 +444,38 @@ bool TDisplayScreen::ShowRun() {
         lbltotalUpDown.SetCaption(*caption);
         lbltotalUpDown.SetAccessibleName(ArrowName(*caption));
     }
-    // The total's box is no tab stop: the window's description carries it to a screen reader,
-    // which announces the change.
-    SetAccessibleDescription("Total Federal Tax " + editTotalFedTax.Text() + ". " +
-                             lbltotalUpDown.AccessibleName() + ".");
+    // The caption goes with the total it names, so a stopped run leaves both as they were.
+    ShowTaxLaw();
+    lblSaving.SetCaption(SavingLine(plan_, comparison_));
+    // The total's box is no tab stop: the window's description carries it and the saving to a
+    // screen reader, which announces the change.
+    SetAccessibleDescription(editTotalFedTax.AccessibleName() + " " + editTotalFedTax.Text() +
+                             ". " + lbltotalUpDown.AccessibleName() + ". " + lblSaving.Caption() +
+                             ".");
     return true;
 }
 
 void TDisplayScreen::mnuShowChartClick() {
     if (chart_ == nullptr) {
         chart_ = &App().CreateForm<TPlanChart>(plan_);
+        // Beside the table, or below it on a small screen: never over one of its controls.
+        chart_->SetBounds(PlaceBeside(FrameRect(), chart_->Width(), chart_->Height(), ChartMinWidth,
+                                      ChartMinHeight, ScreenArea()));
+        chart_->OnBack = [this] { Show(); };
+        chart_->OnUndo = [this] { mnuUndoClick(); };
+        chart_->OnRedo = [this] { mnuRedoClick(); };
     }
     // Drawn before it shows, from the plan the table shows now.
-    chart_->ShowPlan();
+    comparison_.Run(plan_);
+    chart_->ShowPlan(comparison_);
     chart_->Show();
+    // The keyboard goes with it; the table stays the active form, so coming back runs nothing.
+    chart_->TakeFocus();
 }
 
 void TDisplayScreen::FormHide() {
+    // Closed with the table, the chart waits until the person opens it again.
+    chartAway_ = false;
     if (chart_ != nullptr) {
         chart_->Hide();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/comparison.h"
 #include "model/plan_history.h"
 #include "platform/button.h"
 #include "platform/edit.h"
@@ -75,6 +76,8 @@ public:
     TButton btnDown100;
     TButton btnInputData;
     TButton btnExit;
+    // What the plan saves against no early withdrawals, below the buttons.
+    TLabel lblSaving;
     TMemo memoDisplay;
 
 private:
@@ -103,6 +106,8 @@ private:
     // Puts back a state of the undo history and runs the table again.
     void ShowState(const PlanState& state);
     void UpdateUndoItems();
+    // Leaving for another screen hides the chart, which comes back with the table.
+    void HideChartWhileAway();
 
     Plan& plan_;
     const Screens& screens_;
@@ -110,6 +115,10 @@ private:
     // The first age for which the buttons last said that no year can be planned.
     std::optional<int> toldNoAdjustableYear_;
     TPlanChart* chart_ = nullptr;
+    // The plan of the last run and the same plan without early withdrawals, for the saving line
+    // and the chart.
+    ComparisonRun comparison_;
+    bool chartAway_ = false;
     PlanHistory history_;
     bool changing_ = false;
 };

@@ -25,8 +25,11 @@ FontSpec ChartFont() {
     return FontSpec{"Times New Roman", 13, true, false};
 }
 
+// Appended to a one-character string: GCC 12 at -O3 warns falsely (-Wrestrict) when a short
+// literal is put in front of a string or assigned to one.
 std::string Dollars(double value) {
-    return "$" + ThousandsText(value);
+    std::string text(1, '$');
+    return text += ThousandsText(value);
 }
 
 // For a screen reader, amounts read as numbers of dollars.
@@ -50,7 +53,7 @@ ChartData ByAgeChart(const RunFigures& shown, const std::string& title) {
     d.Title = title;
     d.XTitle = "Age";
     d.FirstX = shown.FirstAge;
-    d.ValuePrefix = "$";
+    d.ValuePrefix = std::string(1, '$');
     return d;
 }
 
@@ -85,7 +88,50 @@ TPlanChart::TPlanChart(TApplication& app, const Plan& plan)
     chartBalances.SetAccessibleName("Savings balances");
     tabViews.OnChange = [this] { tabViewsChange(); };
     tabViewsChange();
-    SetTabOrder({&tabViews});
+    SetTabOrder({&tabViews, &chartIncome, &chartTax, &chartBalances});
+
+    // The keys of the table work here too, and the window can be left without the mouse.
+    MainMenu1.AddDropDown("mnuChart", "&Chart");
+    const auto command = [this](const char* name, const char* caption, const char* keys,
+                                void (TPlanChart::*handler)()) {
+        MainMenu1.AddCommand(
+            name, caption, [this, handler] { (this->*handler)(); }, "mnuChart");
+        MainMenu1.SetShortcuts(name, keys);
+    };
+    command("mnuBackToTable", "&Back to Results Table", "Ctrl+G", &TPlanChart::mnuBackToTableClick);
+    MainMenu1.AddSeparator("mnuChart");
+    command("mnuChartUndo", "&Undo", "Ctrl+Z", &TPlanChart::mnuChartUndoClick);
+    command("mnuChartRedo", "&Redo", "Ctrl+Y; Ctrl+Shift+Z", &TPlanChart::mnuChartRedoClick);
+    MainMenu1.AddSeparator("mnuChart");
+    command("mnuCloseChart", "&Close", "Esc; Ctrl+W", &TPlanChart::mnuCloseChartClick);
+}
+
+void TPlanChart::TakeFocus() {
+    TakeKeyboard();
+    tabViews.SetFocus();
+}
+
+void TPlanChart::mnuBackToTableClick() {
+    if (OnBack) {
+        OnBack();
+    }
+}
+
+void TPlanChart::mnuChartUndoClick() {
+    if (OnUndo) {
+        OnUndo();
+    }
+}
+
+void TPlanChart::mnuChartRedoClick() {
+    if (OnRedo) {
+        OnRedo();
+    }
+}
+
+void TPlanChart::mnuCloseChartClick() {
+    Hide();
+    mnuBackToTableClick();
 }
 
 void TPlanChart::FormResize() {
@@ -104,10 +150,9 @@ void TPlanChart::tabViewsChange() {
     chartBalances.SetVisible(shown == 2);
 }
 
-void TPlanChart::ShowPlan() {
-    runs_.Run(plan_);
-    const RunFigures& shown = runs_.Shown();
-    const RunFigures& without = runs_.Without();
+void TPlanChart::ShowPlan(const ComparisonRun& runs) {
+    const RunFigures& shown = runs.Shown();
+    const RunFigures& without = runs.Without();
     if (!shown.Completed()) {
         ChartData stopped;
         stopped.Notice = StoppedNotice;

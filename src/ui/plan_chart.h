@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/comparison.h"
 #include "platform/chart.h"
 #include "platform/form.h"
@@ -14,11 +16,25 @@ class TPlanChart : public TForm {
 public:
     TPlanChart(TApplication& app, const Plan& plan);
 
+    // The keyboard into the chart, on the view tabs, leaving the Results Table the active form.
+    void TakeFocus();
+
+    // Its Chart menu: back to the table (Ctrl+G), Undo and Redo of the table (Ctrl+Z, Ctrl+Y),
+    // and Close (Esc, Ctrl+W), which hands the keyboard back to the table as well.
+    void mnuBackToTableClick();
+    void mnuChartUndoClick();
+    void mnuChartRedoClick();
+    void mnuCloseChartClick();
+    // What the commands do on the table; set by the Results Table.
+    std::function<void()> OnBack;
+    std::function<void()> OnUndo;
+    std::function<void()> OnRedo;
+
     void FormResize() override;
 
-    // Draws the plan as the Results Table's last run left it; a run that stopped at the balance
-    // limit is said so in place of the years.
-    void ShowPlan();
+    // Draws the plan as the Results Table's last run left it, from runs made for that plan; a
+    // run that stopped at the balance limit is said so in place of the years.
+    void ShowPlan(const ComparisonRun& runs);
 
     void tabViewsChange();
 
@@ -29,5 +45,4 @@ public:
 
 private:
     const Plan& plan_;
-    ComparisonRun runs_;
 };

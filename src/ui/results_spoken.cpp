@@ -1,8 +1,29 @@
 #include "ui/results_spoken.h"
 
+#include <optional>
+
+#include "model/amounts.h"
+#include "model/comparison.h"
 #include "model/plan.h"
+#include "model/plan_inputs.h"
 #include "model/plan_rules.h"
+#include "model/search/find_minimum.h"
+#include "model/tax_law.h"
 #include "platform/conversions.h"
+
+namespace {
+
+std::string GrowthPercent(const Plan& plan) {
+    return IntToStr(GrowthRatePercent(plan.GrowthRate)) + " %";
+}
+
+// "saves $10,184" or "costs $1,200 more": the verb and the dollars of a difference.
+std::string SavesOrCosts(const TaxDifference& difference) {
+    return difference.Saves ? "saves " + FormatDollars(difference.Amount)
+                            : "costs " + FormatDollars(difference.Amount) + " more";
+}
+
+} // namespace
 
 std::string ArrowName(const std::string& caption) {
     if (caption == "/\\") {
@@ -27,4 +48,40 @@ std::string NoAdjustableYearMessage(const Plan& plan) {
     }
     return text + "the taxpayer is " + IntToStr(plan.Age) +
            ". Enter a later birth year on the Data Input screen.";
+}
+
+std::string SavingLine(const Plan& plan, const ComparisonRun& runs) {
+    const std::string worth = " (present worth at " + GrowthPercent(plan) + ")";
+    const std::optional<TaxDifference> saving = SavingAgainstNoEarly(runs);
+    if (!saving) {
+        return "Without early withdrawals the run stops at the program limits";
+    }
+    std::string text = SavesOrCosts(*saving);
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text + (saving->Saves ? " against" : " than") + " no early withdrawals" + worth;
+}
+
+std::string FindMinimumOutcome(const Plan& plan, const PlanSearch& search) {
+    const float found = search.FoundTotal.value_or(0);
+    std::string text = "Find Minimum: " + FormatDollars(found);
+    if (plan.Law == TaxLaw::Federal2026) {
+        text += " under 2026 law";
+    }
+    const TaxDifference sinceStart = DifferenceBetween(search.StartTotal.value_or(found), found);
+    const auto against = [](const TaxDifference& d) { return d.Saves ? " against" : " than"; };
+    // The plan without early withdrawals can pass the limits where the found one does not.
+    if (search.ZeroTotal) {
+        const TaxDifference againstZero = DifferenceBetween(*search.ZeroTotal, found);
+        text += ", which " + SavesOrCosts(againstZero) + against(againstZero) +
+                " no early IRA withdrawals and ";
+        // "saves $10,184 against ... and $9,915 against ...": one verb for both when they agree.
+        text += againstZero.Saves && sinceStart.Saves ? FormatDollars(sinceStart.Amount)
+                                                      : SavesOrCosts(sinceStart);
+        text += std::string(against(sinceStart)) + " the plan before.";
+    } else {
+        text += ", which " + SavesOrCosts(sinceStart) + against(sinceStart) +
+                " the plan before. Without early IRA withdrawals the run stops at the program "
+                "limits.";
+    }
+    return text + " Amounts are present worth at the growth rate of " + GrowthPercent(plan) + ".";
 }

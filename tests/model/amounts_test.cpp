@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,33 @@ TEST(RoundNearest, NoResultOutsideThe32BitRange) {
     }
 }
 
+// Both forms of the rounding (the SSE2 conversion and the portable one) give what nearbyint gives
+// in the default rounding mode: random values of every size in the range, exact halves among them,
+// and the values just inside the ends of the range.
+TEST(RoundNearest, AgreesWithNearbyintAcrossTheRange) {
+    std::mt19937_64 random(20260101);
+    std::uniform_real_distribution<double> exponent(-3.0, 31.0);
+    std::uniform_int_distribution<std::int64_t> whole(-2147483647, 2147483646);
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::exp2(exponent(random));
+        values.push_back(i % 2 == 0 ? magnitude : -magnitude);
+        values.push_back(double(whole(random)) + 0.5);
+        values.push_back(double(whole(random)) + 0.25 * double(i % 4));
+    }
+    values.push_back(-2147483648.5);
+    for (double end : {2147483647.5, -2147483648.5}) {
+        for (int i = 0; i < 8; ++i) {
+            end = std::nextafter(end, 0.0);
+            values.push_back(end);
+        }
+    }
+    for (const double value : values) {
+        const double expected = std::nearbyint(value);
+        ASSERT_EQ(RoundNearest(value), static_cast<std::int32_t>(expected)) << std::fixed << value;
+    }
+}
+
 TEST(FormatAmount, GeneralFormatOf15Digits) {
     struct Case {
         double value;
@@ -82,6 +112,34 @@ TEST(FormatAmount, GeneralFormatOf15Digits) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatAmount(c.value), c.text);
+    }
+}
+
+TEST(FormatDollars, GroupsOfThreeAfterTheNearestDollar) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "$0"},
+        {-0.0, "$0"},
+        {-0.4, "$0"},
+        {7, "$7"},
+        {999, "$999"},
+        {1000, "$1,000"},
+        {10184, "$10,184"},
+        {203495, "$203,495"},
+        {1234567, "$1,234,567"},
+        {-834, "-$834"},
+        {-1234567, "-$1,234,567"},
+        // Halves go to the even dollar, as the table's own rounding does.
+        {2.5, "$2"},
+        {3.5, "$4"},
+        {999.5, "$1,000"},
+        {2147483647, "$2,147,483,647"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatDollars(c.value), c.text) << c.value;
     }
 }
 

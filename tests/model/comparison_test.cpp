@@ -134,6 +134,11 @@ struct Case {
     RunEnd end = RunEnd::Completed;
 };
 
+// A failure names the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void SetUpPlan(Plan& plan, const Case& c) {
     StartPlan(plan, c.status, c.age, c.ageSp);
     plan.GrowthRate = Real48(c.growth);
@@ -221,6 +226,17 @@ TEST_P(ComparisonCase, EqualsThePlanRunWithoutEarlyWithdrawalsAndLeavesThePlan) 
         EXPECT_EQ(got.Years[a].PWFedTax, want.Years[a].PWFedTax);
         EXPECT_EQ(got.Years[a].NonIRABalance, want.Years[a].NonIRABalance);
         EXPECT_EQ(got.Years[a].IRABalance, want.Years[a].IRABalance);
+    }
+
+    // The saving is the total without early withdrawals less the plan's own.
+    const std::optional<TaxDifference> saving = SavingAgainstNoEarly(comparison);
+    if (c.end == RunEnd::Completed) {
+        ASSERT_TRUE(saving);
+        const double signed_ = saving->Saves ? saving->Amount : -saving->Amount;
+        EXPECT_EQ(signed_, double(want.TotalFedTax) - double(total));
+        EXPECT_GE(saving->Amount, 0);
+    } else {
+        EXPECT_FALSE(saving);
     }
 
     EXPECT_EQ(plan.TotalFedTax, total);
@@ -325,6 +341,27 @@ TEST(BracketLines, Under2026LawAreTheLawsSixTops) {
     EXPECT_EQ(joint[1].Top, 100800);
     EXPECT_EQ(joint[1].RatePercent, 12);
     EXPECT_EQ(joint[5].Top, 768700);
+}
+
+TEST(DifferenceBetween, SavesWhenTheNewTotalIsLowerAndCostsWhenHigher) {
+    struct Case {
+        double before, after;
+        bool saves;
+        double amount;
+    };
+    const Case cases[] = {
+        {203495, 193311, true, 10184},
+        {193311, 203495, false, 10184},
+        {5000, 5000, true, 0},
+        {0, 0, true, 0},
+        // Single-precision totals past 2^24 are whole even numbers; their difference is exact.
+        {16777218.0f, 16777216.0f, true, 2},
+    };
+    for (const Case& c : cases) {
+        const TaxDifference d = DifferenceBetween(c.before, c.after);
+        EXPECT_EQ(d.Saves, c.saves) << c.before << " " << c.after;
+        EXPECT_EQ(d.Amount, c.amount) << c.before << " " << c.after;
+    }
 }
 
 } // namespace

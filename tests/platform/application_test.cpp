@@ -88,6 +88,38 @@ TEST(PlaceInside, KeepsAWindowThatFitsAndMovesOneThatDoesNotNeverResizing) {
     EXPECT_EQ(PlaceInside({1, 54, 634, 380}, {48, 32, 976, 400}), QPoint(48, 52));
 }
 
+TEST(PlaceBeside, NeverCoversTheOwnerAndShrinksOnlyWhereNothingFits) {
+    // The Results Table as it lies on screen, and the chart's wanted 660 x 500.
+    const FormRect table{1, 54, 634, 380};
+    const struct {
+        const char* Where;
+        FormRect Area;
+        FormRect Expected;
+    } cases[] = {
+        // Room to the right: beside the table, at its top, as wanted.
+        {"1920 x 1080", {0, 0, 1920, 1080}, {635, 54, 660, 500}},
+        // 645 to the right: beside it, a little narrower than wanted.
+        {"1280 x 800", {0, 0, 1280, 800}, {635, 54, 645, 500}},
+        // 389 to the right is too narrow; 334 below is enough: below, full width, cut in height.
+        {"1024 x 768", {0, 0, 1024, 768}, {1, 434, 660, 334}},
+        // Neither fits: the larger strip, cut to it.
+        {"1024 x 600", {0, 0, 1024, 600}, {635, 54, 389, 500}},
+        {"800 x 600", {0, 0, 800, 600}, {1, 434, 660, 166}},
+        // Below a short area the window is shorter than wanted.
+        {"1100 x 740 with a top panel", {0, 40, 1100, 700}, {1, 434, 660, 306}},
+    };
+    for (const auto& c : cases) {
+        const FormRect got = PlaceBeside(table, 660, 500, 480, 300, c.Area);
+        EXPECT_EQ(got, c.Expected) << c.Where << ": " << got.Left << "," << got.Top << " "
+                                   << got.Width << "x" << got.Height;
+        // Never over the table, never outside the area.
+        const bool apart = got.Left >= table.Right() || got.Top >= table.Bottom();
+        EXPECT_TRUE(apart) << c.Where;
+        EXPECT_LE(got.Right(), c.Area.Right()) << c.Where;
+        EXPECT_LE(got.Bottom(), c.Area.Bottom()) << c.Where;
+    }
+}
+
 TEST_F(ApplicationFixture, AFormThatWouldRunOffTheScreenIsMovedInside) {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     TestForm& low = app.CreateForm<TestForm>("Low", available.right() - 300,

@@ -1,5 +1,7 @@
 #include "platform/tab_bar.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,6 +48,34 @@ TEST_F(TabBarFixture, AnErrorInThePersonsChangeIsReported) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].Text, "No view.");
+}
+
+TEST_F(TabBarFixture, AScreenReaderHearsTheListsOwnNameAndEachTab) {
+    tabs.SetAccessibleName("Chart views");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tabs.Bar());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    EXPECT_EQ(list->text(QAccessible::Name).toStdString(), "Chart views")
+        << "not the current tab's caption";
+    ASSERT_EQ(list->childCount(), 3);
+    const char* const names[] = {"Income", "Tax", "Balances"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* tab = list->child(i);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name).toStdString(), names[i]);
+        EXPECT_EQ(tab->state().selected, i == 0) << i;
+        EXPECT_EQ(list->indexOfChild(tab), i);
+        EXPECT_EQ(tab->parent(), list);
+    }
+    // A screen reader's press picks the tab as a click does.
+    QAccessibleActionInterface* press = list->child(2)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tabs.TabIndex(), 2);
+    EXPECT_EQ(changes, (std::vector<int>{2}));
+    EXPECT_TRUE(list->child(2)->state().selected);
+    EXPECT_EQ(list->text(QAccessible::Name).toStdString(), "Chart views");
 }
 
 } // namespace

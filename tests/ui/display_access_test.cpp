@@ -177,7 +177,7 @@ TEST_F(Access, ArrowHelpPanelAndTotalAreRead) {
 
     const auto description = [this] {
         return "Total Federal Tax " + Text("editTotalFedTax") + ". " +
-               Name(Find<QWidget>("lbltotalUpDown")) + ".";
+               Name(Find<QWidget>("lbltotalUpDown")) + ". " + screen.lblSaving.Caption() + ".";
     };
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&screen);
     ASSERT_NE(window, nullptr);

@@ -24,25 +24,6 @@ protected:
         action->trigger();
     }
 
-    // The whole-dollar figure after the label of each line of a Find Minimum message.
-    static std::vector<std::string> Figures(const std::string& message) {
-        static const char* const labels[] = {
-            "Lowest Total Federal Tax found: ", "Total before Find Minimum: ",
-            "Total without early IRA withdrawals: "};
-        std::vector<std::string> figures;
-        std::istringstream lines(message);
-        std::string line;
-        for (const char* label : labels) {
-            if (!std::getline(lines, line) || line.rfind(label, 0) != 0) {
-                ADD_FAILURE() << "expected a line starting \"" << label << "\" in:\n" << message;
-                return {};
-            }
-            figures.push_back(line.substr(std::string(label).size()));
-        }
-        EXPECT_FALSE(std::getline(lines, line)) << "three lines only:\n" << message;
-        return figures;
-    }
-
     // The total of a fresh run of the inputs with the given plan, as whole dollars.
     static std::string WholeTotal(const Inputs& in, const AgeSchedule<float>& planned) {
         Plan fresh;
@@ -116,12 +97,19 @@ TEST_F(PlanMenuTest, FindMinimumShowsTheLowerPlanThenTellsTheThreeTotals) {
     const ShownDialog& told = dialogs.Shown()[0];
     EXPECT_EQ(told.Kind, DialogKind::Message);
     EXPECT_EQ(told.Caption, app.Title());
-    const std::vector<std::string> figures = Figures(told.Text);
-    ASSERT_EQ(figures.size(), 3u);
     const std::string found = Text("editTotalFedTax");
-    EXPECT_EQ(figures[0], found);
-    EXPECT_EQ(figures[1], before);
-    EXPECT_EQ(figures[2], zero);
+    // In words, dollars with separators: the total found and what it saves against the plan
+    // without early withdrawals and against the plan before, all present worth.
+    const auto dollars = [](const std::string& whole) { return FormatDollars(std::stod(whole)); };
+    EXPECT_EQ(told.Text, "Find Minimum: " + dollars(found) + ", which saves " +
+                             FormatDollars(std::stod(zero) - std::stod(found)) +
+                             " against no early IRA withdrawals and " +
+                             FormatDollars(std::stod(before) - std::stod(found)) +
+                             " against the plan before. Amounts are present worth at the growth "
+                             "rate of 5 %.");
+    EXPECT_EQ(screen.lblSaving.Caption(),
+              "Saves " + FormatDollars(std::stod(zero) - std::stod(found)) +
+                  " against no early withdrawals (present worth at 5 %)");
     EXPECT_LT(std::stoi(found), std::stoi(before));
     EXPECT_EQ(Arrow(), "\\/") << "down from the total before";
     EXPECT_EQ(shownWhileTold, found) << "the table shows the plan before the message";
@@ -140,11 +128,11 @@ TEST_F(PlanMenuTest, FindMinimumShowsTheLowerPlanThenTellsTheThreeTotals) {
     dialogs.ClearShown();
     Choose("mnuFindMinimum");
     ASSERT_EQ(dialogs.Shown().size(), 1u);
-    const std::vector<std::string> again = Figures(dialogs.Shown()[0].Text);
-    ASSERT_EQ(again.size(), 3u);
-    EXPECT_EQ(again[0], found);
-    EXPECT_EQ(again[1], found);
-    EXPECT_EQ(again[2], zero);
+    EXPECT_EQ(dialogs.Shown()[0].Text,
+              "Find Minimum: " + dollars(found) + ", which saves " +
+                  FormatDollars(std::stod(zero) - std::stod(found)) +
+                  " against no early IRA withdrawals and $0 against the plan before. Amounts are "
+                  "present worth at the growth rate of 5 %.");
     EXPECT_EQ(Text("editTotalFedTax"), found);
     EXPECT_EQ(Arrow(), "=");
     EXPECT_EQ(plan.PlannedIRAWithdraw, fresh.PlannedIRAWithdraw);

@@ -11,10 +11,13 @@
 #include <span>
 
 #include <QFile>
+#include <QPixmap>
+#include <sys/stat.h>
 
 #include "help/help_panel.h"
 #include "platform/memo.h"
 
+#include "../fifo_rescue.h"
 #include "ui/data_input.h"
 #include "ui/display_screen.h"
 #include "ui/title_page.h"
@@ -207,6 +210,35 @@ TEST_F(HelpMenus, MissingFileReportsFileNotFoundAndKeepsWhatThePanelShowed) {
     EXPECT_TRUE(Panel(*screens.TitlePage).isVisible());
     EXPECT_EQ(ShownLines(Panel(*screens.TitlePage)), TopicLines("PROGRAM PURPOSE"));
     EXPECT_TRUE(screens.TitlePage->IsActive()) << "the program goes on";
+}
+
+// Nothing named like a help file holds the window: a FIFO gets the box of a file that cannot be
+// read, at once, and a file of the largest size shown, one line without a space, is shown whole.
+TEST_F(HelpMenus, NoHelpFileHoldsTheWindow) {
+    ASSERT_EQ(mkfifo("About.txt", 0600), 0);
+    const std::string line(TMemo::MaxFileSize - 1, 'A');
+    dir.Write("Disclaim.txt", line);
+    TTitlePage& title = *screens.TitlePage;
+    title.Show();
+    Choose(title, "mnuPurpose");
+
+    {
+        FifoRescue rescue("About.txt");
+        Choose(title, "mnuAbout");
+        EXPECT_FALSE(rescue.Finish()) << "the FIFO was waited for";
+    }
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Error);
+    EXPECT_EQ(dialogs.Shown()[0].Text, "About.txt cannot be read.");
+    EXPECT_TRUE(Panel(title).isVisible());
+    EXPECT_EQ(ShownLines(Panel(title)), TopicLines("PROGRAM PURPOSE"));
+
+    Choose(title, "mnuDisclaimer");
+    QPixmap painted = title.grab(); // laid out and drawn, as the person sees it
+    EXPECT_FALSE(painted.isNull());
+    EXPECT_EQ(title.memoDisplay.Lines(), Lines{line});
+    EXPECT_EQ(Panel(title).toPlainText().remove(QChar('\n')).size(), qsizetype(line.size()));
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
 // Started from another folder, the program still finds the help files it was built with.

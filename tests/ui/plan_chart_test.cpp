@@ -2,10 +2,12 @@
 // grid's cells and those of the plan without early withdrawals, it goes with its screen, and
 // the table copies as tab-separated text.
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <functional>
@@ -382,13 +384,100 @@ TEST_F(ChartInProgram, CtrlGOpensItAndANewEntryReachesIt) {
     ExpectChartIsTheGrid("opened");
     const std::vector<double> before = results.PlanChart()->chartIncome.SeriesValues(0);
 
-    // Input New Data leaves the table, and the chart beside it, open behind.
+    // Input New Data leaves the table open behind, but hides the chart that would lie over the
+    // Data Input screen with the last run; it comes back with the table and the new run.
     Click(Control<QPushButton>(results, "btnInputData"));
-    EXPECT_TRUE(results.PlanChart()->IsShown());
+    EXPECT_FALSE(results.PlanChart()->IsShown());
     Enter("editIRA", "800000");
     ShowResults();
+    EXPECT_TRUE(results.PlanChart()->IsShown());
     ExpectChartIsTheGrid("after a new IRA balance");
     EXPECT_NE(results.PlanChart()->chartIncome.SeriesValues(0), before);
+}
+
+// By keyboard alone: Ctrl+G into the chart, its keys, and back to the table with the current cell,
+// the arrow and the total as they were (the table's activation does not run again).
+TEST_F(ChartInProgram, TheKeyboardGoesInAndComesBackWithTheTableAsItWas) {
+    screens.TitlePage->Show();
+    Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+    Enter("editBirthYr", QString::number(plan.CurrentYear - 65));
+    Enter("editBirthYrSp", QString::number(plan.CurrentYear - 65));
+    ShowResults();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    // A year other than the one activation chooses, with a plan in it.
+    TStringGrid& grid = results.grdDisplay;
+    grid.SetRow(grid.Row() - 3);
+    Click(Control<QPushButton>(results, "btn1000Up"));
+    const int col = grid.Col();
+    const int row = grid.Row();
+    const std::string arrow = results.lbltotalUpDown.Caption();
+    const std::string total = results.editTotalFedTax.Text();
+    const auto expectTableAsItWas = [&](const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_TRUE(results.IsActive());
+        EXPECT_EQ(QApplication::activeWindow(), &results);
+        EXPECT_EQ(grid.Col(), col);
+        EXPECT_EQ(grid.Row(), row);
+        EXPECT_EQ(results.lbltotalUpDown.Caption(), arrow);
+        EXPECT_EQ(results.editTotalFedTax.Text(), total);
+    };
+    const auto key = [](int k, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, static_cast<Qt::Key>(k), modifiers);
+    };
+
+    key(Qt::Key_G, Qt::ControlModifier);
+    TPlanChart* chart = results.PlanChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    EXPECT_EQ(QApplication::focusWidget(), chart->tabViews.Widget()) << "on the view tabs";
+    EXPECT_TRUE(results.IsActive()) << "the table stays the active form";
+    // The arrow keys choose the view.
+    key(Qt::Key_Right);
+    EXPECT_EQ(chart->tabViews.TabIndex(), 1);
+
+    // What a screen reader says: the list of views by its own name, the focused view by what it
+    // shows; and the window has a menu bar only for its commands.
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(chart->tabViews.Widget());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->text(QAccessible::Name).toStdString(), "Chart views");
+    key(Qt::Key_Tab);
+    QWidget* view = QApplication::focusWidget();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(chart->chartTax.Widget()->isAncestorOf(view)) << "the view of the tab shown";
+    EXPECT_EQ(view->accessibleName().toStdString(), "Present worth of federal tax");
+    EXPECT_FALSE(chart->MainMenu1.Bar()->actions().isEmpty());
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), chart->tabViews.Widget());
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(chart->IsShown());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    expectTableAsItWas("after Esc");
+
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    EXPECT_TRUE(chart->IsShown()) << "Ctrl+G goes back and leaves the chart open";
+    expectTableAsItWas("after Ctrl+G from the chart");
+
+    // Undo and Redo from the chart change the table's plan, and the chart follows.
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(results.editTotalFedTax.Text(), total) << "the press undone";
+    ExpectChartIsTheGrid("after Ctrl+Z in the chart");
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(results.editTotalFedTax.Text(), total) << "and done again";
+    ExpectChartIsTheGrid("after Ctrl+Y in the chart");
+
+    key(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(chart->IsShown());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    EXPECT_EQ(grid.Col(), col);
+    EXPECT_EQ(grid.Row(), row);
 }
 
 } // namespace

@@ -175,9 +175,14 @@ TEST_F(TaxLawScreens, FindMinimumAndClearSearchTheYearsTo74) {
     MenuItem(results, "mnuFindMinimum").trigger();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const std::string message = LastMessage();
-    EXPECT_NE(message.find("Total before Find Minimum: " + before), std::string::npos) << message;
     const float found = plan.TotalFedTax;
     EXPECT_LE(found, std::stof(before));
+    EXPECT_EQ(message.rfind("Find Minimum: " + FormatDollars(found) + " under 2026 law, which ", 0),
+              0u)
+        << message;
+    EXPECT_NE(message.find(FormatDollars(std::stof(before) - found) + " against the plan before."),
+              std::string::npos)
+        << message;
     EXPECT_EQ(Box("editTotalFedTax"), std::to_string(static_cast<int>(found)));
     EXPECT_EQ(plan.PlannedIRAWithdraw[75], 5000);
 
