@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<PlanInput, 13> Inputs = {{
+constexpr std::array<PlanInput, 14> Inputs = {{
     {"BirthYr", &Plan::BirthYr},
     {"BirthYrSp", &Plan::BirthYrSp},
     {"RetAge", &Plan::RetAge},
@@ -24,6 +24,7 @@ constexpr std::array<PlanInput, 13> Inputs = {{
     {"NonTaxable", nullptr, &Plan::NonTaxable},
     {"MonthlyBudget", nullptr, &Plan::MonthlyBudget, true},
     {"GrowthRate"},
+    {"Roth", nullptr, &Plan::Roth},
 }};
 
 constexpr const char* RetAgeBelowAgeMessage =

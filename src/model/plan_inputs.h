@@ -22,7 +22,7 @@ struct InputDigitsRow {
 inline constexpr InputDigitsRow InputDigitsTable[] = {
     {"BirthYr", 4},     {"BirthYrSp", 4},     {"RetAge", 3},     {"SocSec", 4}, {"SocSecSp", 4},
     {"StartSocSec", 3}, {"StartSocSecSp", 3}, {"IRA", 7},        {"NonIRA", 7}, {"Pension", 5},
-    {"NonTaxable", 5},  {"MonthlyBudget", 5}, {"GrowthRate", 3},
+    {"NonTaxable", 5},  {"MonthlyBudget", 5}, {"GrowthRate", 3}, {"Roth", 7},
 };
 // A name that is no input does not compile where this is evaluated at compile time.
 constexpr int InputDigits(std::string_view name) {
@@ -45,7 +45,7 @@ struct PlanInput {
     bool MayBeNegative = false;
 };
 
-// The thirteen inputs of the Data Input screen, in the order of its edits' table.
+// The fourteen inputs of the Data Input screen, in the order of its edits' table.
 std::span<const PlanInput> PlanInputs();
 // The input of that name, or nullptr.
 const PlanInput* FindPlanInput(std::string_view name);

@@ -4,6 +4,7 @@
 #include "model/amounts.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
+#include "model/roth.h"
 #include "model/tax_law.h"
 
 #include <algorithm>
@@ -53,9 +54,13 @@ float LoweredPlan(float planned, float step) {
     return lowered < 0 ? 0.0f : lowered;
 }
 
+float ShownForUp(const Plan& plan, int age) {
+    return ConvertsToRoth(plan) ? plan.PlannedIRAWithdraw[age] : plan.IRAWithdraw[age];
+}
+
 void RaisePlannedWithdrawal(Plan& plan, int age, float step) {
     plan.PlannedIRAWithdraw[age] =
-        RaisedPlan(plan.PlannedIRAWithdraw[age], plan.IRAWithdraw[age], step);
+        RaisedPlan(plan.PlannedIRAWithdraw[age], ShownForUp(plan, age), step);
 }
 
 void LowerPlannedWithdrawal(Plan& plan, int age, float step) {

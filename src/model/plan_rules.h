@@ -37,8 +37,12 @@ bool IsAdjustableAge(const Plan& plan, int age);
 float RaisedPlan(float planned, float shown, float step);
 // Down by step: lowers only the person's own plan, never below 0 (0 means the year has none).
 float LoweredPlan(float planned, float step);
-// The two applied to PlannedIRAWithdraw[age], with IRAWithdraw[age] of the last run as shown.
-// age must be adjustable (IsAdjustableAge); the caller reruns the projection.
+// What Up starts from in the row of age: the IRA withdrawal the last run shows; when early
+// withdrawals are conversions, the planned conversion itself (the shown withdrawal also holds
+// what the year's need took from the IRA).
+float ShownForUp(const Plan& plan, int age);
+// The two applied to PlannedIRAWithdraw[age], with ShownForUp(plan, age) as shown. age must be
+// adjustable (IsAdjustableAge); the caller reruns the projection.
 void RaisePlannedWithdrawal(Plan& plan, int age, float step);
 void LowerPlannedWithdrawal(Plan& plan, int age, float step);
 

@@ -1,8 +1,10 @@
 #include "model/results_row.h"
 
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
 #include "model/plan_rules.h"
+#include "model/roth.h"
 #include "model/tax_law.h"
 
 ResultsRow ReadResultsRow(const Plan& plan, int age) {
@@ -19,6 +21,8 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
         .IRABalance = plan.IRABalance,
         .TaxableIncome = plan.TaxableIncome[age],
         .PWFedTax = plan.PWFedTax[age],
+        .RothBalance = plan.RothBalance,
+        .MedicareSurcharge = plan.MedicareSurcharge[age],
         .Survivors = LawOf(plan).SurvivorYear(plan, age),
         .Year = YearOfAge(plan, age),
         .IRAWithdrawPlanned = IsPlannedWithdrawal(plan, age),
@@ -50,6 +54,10 @@ std::array<double, 11> RowAmounts(const ResultsRow& row) {
     return {row.Pension,        row.AnnualSocSec,  row.TaxableSocSec, row.NonIRAInterest,
             row.NonIRAWithdraw, row.NonIRABalance, row.IRAInterest,   row.IRAWithdraw,
             row.IRABalance,     row.TaxableIncome, row.PWFedTax};
+}
+
+ExtraColumns ExtraColumnsOf(const Plan& plan) {
+    return {.Roth = ShowsRoth(plan), .Medicare = CountsMedicare(plan)};
 }
 
 std::int32_t DeductionWithExemptions(const Plan& plan) {

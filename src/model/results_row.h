@@ -22,9 +22,11 @@ struct ResultsRow {
     double IRAWithdraw = 0;
     double IRABalance = 0; // at the end of the year
     double TaxableIncome = 0;
-    double PWFedTax = 0;
-    bool Survivors = false; // one of the survivor's years
-    int Year = 0; // the calendar year of the row
+    double PWFedTax = 0;          // with Medicare's surcharges counted, theirs too
+    double RothBalance = 0;       // at the end of the year; 0 without a Roth
+    double MedicareSurcharge = 0; // the year's, undiscounted; 0 while not counted
+    bool Survivors = false;       // one of the survivor's years
+    int Year = 0;                 // the calendar year of the row
     // The IRA withdrawal is the person's own plan for this year, not one the run worked out.
     bool IRAWithdrawPlanned = false;
 };
@@ -47,6 +49,14 @@ std::string BudgetNotMetMessage(int age);
 
 // The eleven amounts of a row in the order the table shows them, after the age.
 std::array<double, 11> RowAmounts(const ResultsRow& row);
+
+// The columns a plan shows after the eleven: the year-end Roth balance while the plan shows a
+// Roth (ShowsRoth), then the year's Medicare surcharge while the total counts it (CountsMedicare).
+struct ExtraColumns {
+    bool Roth = false;
+    bool Medicare = false;
+};
+ExtraColumns ExtraColumnsOf(const Plan& plan);
 
 // The deduction box's figure, as the plan's law gives it: the standard deduction with exemptions
 // of the last year projected under the 1998 tables; under 2026 law the deduction alone, the

@@ -18,7 +18,7 @@ TEST(PlanInputs, EachHoldsTheDigitsOfItsEdit) {
         {"BirthYr", 9999},   {"BirthYrSp", 9999},   {"SocSec", 9999},         {"SocSecSp", 9999},
         {"RetAge", 999},     {"StartSocSec", 999},  {"StartSocSecSp", 999},   {"GrowthRate", 999},
         {"Pension", 99999},  {"NonTaxable", 99999}, {"MonthlyBudget", 99999}, {"IRA", 9999999},
-        {"NonIRA", 9999999},
+        {"NonIRA", 9999999}, {"Roth", 9999999},
     };
     ASSERT_EQ(PlanInputs().size(), std::size(cases));
     for (const Case& c : cases) {
