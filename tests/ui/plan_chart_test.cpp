@@ -114,7 +114,8 @@ protected:
         ASSERT_EQ(levels.size(), 4u);
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(levels[k].Value, table.BracketTop[k]);
-            EXPECT_EQ(levels[k].Label, FormatAmount(double(table.BracketRate[k])) + " %");
+            EXPECT_EQ(levels[k].Label,
+                      "top of " + FormatAmount(double(table.BracketRate[k])) + " %");
         }
         const std::vector<ChartLevel> drawn = chart.chartIncome.DrawnLevels();
         ASSERT_FALSE(drawn.empty());
