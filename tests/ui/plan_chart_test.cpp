@@ -121,6 +121,16 @@ protected:
         ASSERT_FALSE(drawn.empty());
         EXPECT_EQ(drawn, std::vector<ChartLevel>(levels.begin(), levels.begin() + drawn.size()));
 
+        // The bracket labels lie where no bar of the plan reaches.
+        QApplication::processEvents();
+        const std::vector<ChartRect> labels = chart.chartIncome.LevelLabelRects();
+        EXPECT_EQ(labels.size(), drawn.size());
+        for (const ChartRect& label : labels) {
+            for (const ChartRect& bar : chart.chartIncome.BarRects()) {
+                EXPECT_FALSE(label.Intersects(bar)) << "a bracket label over a bar";
+            }
+        }
+
         const std::vector<ChartSpan> spans = chart.chartIncome.DrawnSpans();
         if (HasAdjustableYear(plan)) {
             EXPECT_EQ(spans, (std::vector<ChartSpan>{
