@@ -4,7 +4,35 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: pelladon [--help | --version]\n"
+    "\n"
+    "Starts PELLADON, the retirement tax calculator, in a window. Its help files are looked up in\n"
+    "the folder it is started from, then beside the program, then in share/pelladon/help.\n"
+    "\n"
+    "  --help     print this text and exit\n"
+    "  --version  print the version and exit\n";
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Answered before any window system is needed, so they work without a display too.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::fputs("pelladon " PELLADON_VERSION "\n", stdout);
+            return 0;
+        }
+    }
     QApplication qt(argc, argv);
     TApplication app;
     Plan plan;

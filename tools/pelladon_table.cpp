@@ -5,10 +5,11 @@
 
 #include "model/ages.h"
 #include "model/clock.h"
+#include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
+#include "model/plan_options.h"
 #include "model/plan_rules.h"
-#include "model/tax_law.h"
 #include "model/tax_table.h"
 #include "tools/table_text.h"
 
@@ -30,14 +31,14 @@ namespace {
 std::string Usage() {
     const std::string first = std::to_string(YoungestFirstAge);
     const std::string last = std::to_string(LastAge);
-    return "usage: pelladon-table [Member=Value ...]\n"
+    return "usage: pelladon-table [Member=Value ...]   (or --help, --version)\n"
            "\n"
            "Runs the projection of one plan and prints each projected row of the results grid as\n"
            "CSV (age, pension, annual SS, taxable SS, Non-IRA interest, withdrawal, balance, IRA\n"
-           "interest, withdrawal, balance, taxable income, PW of the tax), then the lines budget,\n"
-           "deductexempt, total and arrow; or, after a stop at the limit, the rows before it and "
-           "a\n"
-           "line stopped.\n"
+           "interest, withdrawal, balance, taxable income, PW of the tax; then the year-end Roth\n"
+           "balance while the plan shows a Roth, and the year's Medicare surcharge while they\n"
+           "count), then the lines budget, deductexempt, total and arrow; or, after a stop at\n"
+           "the limit, the rows before it and a line stopped.\n"
            "\n"
            "The plan starts from the defaults of CurrentYear (today's year when not given).\n"
            "Members:\n"
@@ -48,15 +49,32 @@ std::string Usage() {
            "  BirthYr, BirthYrSp, SocSec, SocSecSp        whole numbers, 0 to 9999\n"
            "  RetAge, StartSocSec, StartSocSecSp          whole numbers, 0 to 999\n"
            "  Pension, NonTaxable                         whole dollars, 0 to 99999\n"
-           "  NonIRA, IRA                                 whole dollars, 0 to 9999999\n"
+           "  NonIRA, IRA, Roth                           whole dollars, 0 to 9999999 (Roth 0 "
+           "when\n"
+           "                                              not given)\n"
+           "  EarlyTo=Savings|Roth                        where planned IRA withdrawals go: the\n"
+           "                                              Non-IRA savings (when not given) or a\n"
+           "                                              Roth IRA, as conversions\n"
+           "  Medicare=1|0                                count Medicare's surcharges (0 when not\n"
+           "                                              given)\n"
            "  MonthlyBudget                               whole dollars, 0 to 99999, or what the\n"
            "                                              budget box sets: below " +
            std::to_string(BudgetBoxLimit) +
            ", not -1\n"
            "  GrowthRate                                  whole percent, 0 to 999\n"
-           "  Planned.<age>=<dollars>                     planned IRA withdrawal, age " +
+           "  Planned.<age>=<dollars>                     planned IRA withdrawal (or conversion),\n"
+           "                                              age " +
            first + " to " + last +
            "\n"
+           "  Inflation=<percent>                         0 to 15, at most one decimal (2.5)\n"
+           "  FirstDeath=<age>                            the taxpayer's age in the year of the\n"
+           "                                              first death, 60 to 110, or 0 for none\n"
+           "  Survivor=Self|Spouse                        who survives (Self when not given)\n"
+           "  SurvivorBudget=<percent>                    the survivor's budget, 1 to 100\n"
+           "                                              (100 when not given)\n"
+           "  Inflation and the survivor's years apply under 2026 law, the survivor's years to\n"
+           "  MFJ only; elsewhere they are accepted and change nothing. A row of the survivor's\n"
+           "  years has a * after its age.\n"
            "  Runs=N                                      run the projection N times (default 1)\n"
            "The inputs take what the Data Input screen can store. As on the Results Table, a\n"
            "birth year before " +
@@ -67,7 +85,19 @@ std::string Usage() {
            "RetAge,\n" +
            first +
            " and the taxpayer's age.\n"
+           "Roth, EarlyTo and Medicare are taken under every law; the 1998 tables ignore them.\n"
            "Exit code 2 on a bad argument.\n";
+}
+
+// The keys of every law, "1998 or 2026".
+std::string LawKeys() {
+    std::string keys;
+    const auto laws = Laws();
+    for (std::size_t i = 0; i < laws.size(); ++i) {
+        keys += i == 0 ? "" : i + 1 == laws.size() ? " or " : ", ";
+        keys += laws[i]->Key;
+    }
+    return keys;
 }
 
 class UsageError : public std::runtime_error {
@@ -171,6 +201,57 @@ void ApplyMember(Plan& plan, const std::string& name, const std::string& text) {
         plan.PlannedIRAWithdraw[age] = ParseAmount(Quoted(name), text);
         return;
     }
+    if (name == "EarlyTo") {
+        if (text != "Savings" && text != "Roth") {
+            throw UsageError("EarlyTo needs Savings or Roth, not " + Quoted(text));
+        }
+        plan.EarlyTo = text == "Roth" ? EarlyDestination::Roth : EarlyDestination::Savings;
+        return;
+    }
+    if (name == "Medicare") {
+        if (text != "1" && text != "0") {
+            throw UsageError("Medicare needs 1 or 0, not " + Quoted(text));
+        }
+        plan.CountMedicare = text == "1";
+        return;
+    }
+    if (name == "Inflation") {
+        const std::optional<int> tenths = InflationTenthsOf(text);
+        if (!tenths) {
+            throw UsageError("Inflation needs a percent from 0 to 15 with at most one decimal, "
+                             "not " +
+                             Quoted(text));
+        }
+        plan.Inflation = static_cast<std::int16_t>(*tenths);
+        return;
+    }
+    if (name == "FirstDeath") {
+        const std::optional<int> age = ReadWholeNumber(text);
+        if (!age || !IsFirstDeathAge(*age)) {
+            throw UsageError("FirstDeath needs an age from " + std::to_string(FirstDeathEarliest) +
+                             " to " + std::to_string(FirstDeathLatest) + " or 0, not " +
+                             Quoted(text));
+        }
+        plan.FirstDeath = static_cast<std::int16_t>(*age);
+        return;
+    }
+    if (name == "Survivor") {
+        if (text != "Self" && text != "Spouse") {
+            throw UsageError("unknown survivor " + Quoted(text) + " (Self or Spouse)");
+        }
+        plan.Survives = text == "Self" ? Survivor::Self : Survivor::Spouse;
+        return;
+    }
+    if (name == "SurvivorBudget") {
+        const std::optional<int> percent = ReadWholeNumber(text);
+        if (!percent || !IsSurvivorBudget(*percent)) {
+            throw UsageError("SurvivorBudget needs a whole percent from " +
+                             std::to_string(SurvivorBudgetLowest) + " to " +
+                             std::to_string(SurvivorBudgetHighest) + ", not " + Quoted(text));
+        }
+        plan.SurvivorBudget = static_cast<std::int16_t>(*percent);
+        return;
+    }
     if (name == "FirstAge") {
         throw UsageError("FirstAge is not an input: the table starts at the largest of RetAge, " +
                          std::to_string(YoungestFirstAge) + " and the taxpayer's age");
@@ -206,10 +287,11 @@ Options ParseArguments(int argc, char** argv) {
             }
             options.filingStatus = value;
         } else if (name == "TaxLaw") {
-            if (value != "1998" && value != "2026") {
-                throw UsageError("unknown tax law " + Quoted(value) + " (1998 or 2026)");
+            const Law* law = FindLaw(value);
+            if (law == nullptr) {
+                throw UsageError("unknown tax law " + Quoted(value) + " (" + LawKeys() + ")");
             }
-            options.law = value == "2026" ? TaxLaw::Federal2026 : TaxLaw::Tables1998;
+            options.law = law->Id;
         } else if (name == "Runs") {
             options.runs = ParseIntegerIn(name, value, 1, 1'000'000);
         } else {
@@ -243,6 +325,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help") {
             std::fputs(Usage().c_str(), stdout);
+            return 0;
+        }
+        if (std::string_view(argv[i]) == "--version") {
+            std::fputs("pelladon-table " PELLADON_VERSION "\n", stdout);
             return 0;
         }
     }

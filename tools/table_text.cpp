@@ -11,9 +11,19 @@
 std::string ResultsRowCsv(const Plan& plan, int age) {
     const ResultsRow row = ReadResultsRow(plan, age);
     std::string text = std::to_string(row.Age);
+    if (row.Survivors) {
+        text += '*';
+    }
     for (const double amount : RowAmounts(row)) {
         text += ',';
         text += FormatAmount(amount);
+    }
+    const ExtraColumns extra = ExtraColumnsOf(plan);
+    if (extra.Roth) {
+        text += ',' + FormatAmount(row.RothBalance);
+    }
+    if (extra.Medicare) {
+        text += ',' + FormatAmount(row.MedicareSurcharge);
     }
     text += '\n';
     return text;
@@ -34,8 +44,8 @@ std::string TableCsv(Plan& plan, int runs) {
         }
     }
     std::string text = rows;
-    if (end == RunEnd::StoppedAtLimit) {
-        text += std::string("stopped,") + LimitMessage + "\n";
+    if (end != RunEnd::Completed) {
+        text += std::string("stopped,") + StopMessage(end) + "\n";
     } else {
         text += "budget," + FormatAmount(plan.MonthlyBudget) + "\n";
         text += "deductexempt," + std::to_string(DeductionWithExemptions(plan)) + "\n";

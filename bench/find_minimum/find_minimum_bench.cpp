@@ -1,8 +1,9 @@
 // FindMinimumPlan on the two plans people start from most: a single retiree from 60 (eleven
 // adjustable years) and the default plan of a couple aged 65 (six), and on every plan of the
-// tests' random set. Each iteration starts from no plan; the counters show the runs one search
-// makes and what it found. RandomSet times each plan of the set alone and shows the median,
-// the 90th percentile and the worst of the times and of the runs.
+// tests' sets. Each iteration starts from no plan; the counters show the runs one search makes
+// and what it found. The *Set benchmarks time each plan of a set alone and show the median, the
+// 90th percentile and the worst of the times, of the runs and of the gaps to the reference
+// totals, how many plans miss the promise and how many end at the run cap.
 
 #include "model/plan.h"
 #include "model/plan_rules.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,15 +92,22 @@ double Percentile(std::vector<double> values, double p) {
     return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
-// Each plan's time is the best of a few searches, as a person's machine at rest would take it.
-void RandomSet(benchmark::State& state) {
+// Each plan's time is the best of a few searches, as a person's machine at rest would take it;
+// gap is what the search found above the plan's reference total.
+void PlanSet(benchmark::State& state, std::span<const SearchPlanCase> set) {
     constexpr int Tries = 3;
     std::vector<double> times;
     std::vector<double> runs;
+    std::vector<double> gaps;
+    int missed = 0;
+    int capped = 0;
     for (auto _ : state) {
         times.clear();
         runs.clear();
-        for (const SearchPlanCase& c : RandomPlans) {
+        gaps.clear();
+        missed = 0;
+        capped = 0;
+        for (const SearchPlanCase& c : set) {
             auto plan = std::make_unique<Plan>();
             MakeSearchPlan(*plan, c);
             double fastest = 1e9;
@@ -113,14 +122,38 @@ void RandomSet(benchmark::State& state) {
             }
             times.push_back(fastest);
             runs.push_back(result.Runs);
+            const double gap = result.FoundTotal.value_or(-1) - c.reference;
+            gaps.push_back(gap);
+            missed += gap > std::max(2.0, 0.00005 * c.reference) ? 1 : 0;
+            capped += result.Runs >= FindMinimumMaxRuns - 1 ? 1 : 0;
         }
     }
+    state.counters["plans"] = static_cast<double>(set.size());
     state.counters["ms_median"] = Percentile(times, 0.5);
     state.counters["ms_p90"] = Percentile(times, 0.9);
     state.counters["ms_worst"] = Percentile(times, 1.0);
     state.counters["runs_median"] = Percentile(runs, 0.5);
-    state.counters["runs_p90"] = Percentile(runs, 0.9);
     state.counters["runs_worst"] = Percentile(runs, 1.0);
+    state.counters["gap_median"] = Percentile(gaps, 0.5);
+    state.counters["gap_worst"] = Percentile(gaps, 1.0);
+    state.counters["missed"] = missed; // beyond the larger of $2 and 0.005 %
+    state.counters["capped"] = capped; // ended at the run cap
+}
+
+void RandomSet(benchmark::State& state) {
+    PlanSet(state, RandomPlans);
+}
+void RandomSet2026(benchmark::State& state) {
+    PlanSet(state, RandomPlans2026);
+}
+void IssueSet(benchmark::State& state) {
+    PlanSet(state, IssuePlans);
+}
+void MissedSet(benchmark::State& state) {
+    PlanSet(state, MissedPlans);
+}
+void HardSet(benchmark::State& state) {
+    PlanSet(state, HardPlans);
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -135,6 +168,10 @@ void RandomSet(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(RandomSet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RandomSet2026)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(IssueSet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MissedSet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HardSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(SingleFrom60)->Unit(benchmark::kMillisecond);
 BENCHMARK(CoupleAt65)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#if defined(__SSE2__)
+// The SSE2 conversion where the machine has it; PELLADON_PORTABLE_ROUNDING builds the portable
+// form on any machine, so it is tested where SSE2 is there too.
+#if defined(__SSE2__) && !defined(PELLADON_PORTABLE_ROUNDING)
+#define PELLADON_ROUND_WITH_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -22,7 +25,7 @@ public:
 // the result would not fit a 32-bit signed integer or the value is not finite. Inline: a run
 // rounds about ten amounts a year.
 inline std::int32_t RoundNearest(double value) {
-#if defined(__SSE2__)
+#if defined(PELLADON_ROUND_WITH_SSE2)
     // The conversion rounds in the current mode, to nearest with halves to even (the default, as
     // nearbyint uses), and gives INT32_MIN for every value without a 32-bit result, NaN too. So
     // only that one result needs a second look: it is also the true result of the values from

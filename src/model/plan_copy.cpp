@@ -21,10 +21,17 @@ void CopyPlanInputs(const Plan& from, Plan& to) {
     to.PlannedIRAWithdraw = from.PlannedIRAWithdraw;
     to.NonIRA = from.NonIRA;
     to.IRA = from.IRA;
+    to.Roth = from.Roth;
+    to.EarlyTo = from.EarlyTo;
+    to.CountMedicare = from.CountMedicare;
     to.GrowthRate = from.GrowthRate;
     to.Exemption = from.Exemption;
     to.ExemptionTotal = from.ExemptionTotal;
     to.MonthlyBudget = from.MonthlyBudget;
+    to.Inflation = from.Inflation;
+    to.FirstDeath = from.FirstDeath;
+    to.Survives = from.Survives;
+    to.SurvivorBudget = from.SurvivorBudget;
     to.SingleTable = from.SingleTable;
     to.MFJTable = from.MFJTable;
     to.ActiveTable = from.ActiveTable;

@@ -127,9 +127,8 @@ inline std::int32_t BracketTax(const YearlyTaxSetup& setup, const std::array<flo
 // The year's taxable Social Security, deduction, taxable income, bracket tax and its present
 // worth for age a, added to TotalFedTax. Reads the year's results of the savings step. Throws
 // AmountOutOfRange when an amount to be rounded has no 32-bit result; what was stored before
-// stays. Inlined: the run calls it every year.
-[[gnu::always_inline]] inline void ComputeYearlyTax(Plan& plan, int age,
-                                                    const YearlyTaxSetup& setup) {
+// stays. Inline: the run calls it every year.
+inline void ComputeYearlyTax(Plan& plan, int age, const YearlyTaxSetup& setup) {
     using namespace yearly_tax_detail;
     // The year's values are read once and kept in locals: every store into the Plan could
     // otherwise make the compiler read them again.

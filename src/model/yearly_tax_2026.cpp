@@ -1,50 +1,68 @@
 #include "model/yearly_tax_2026.h"
 
-#include "model/amounts.h"
-#include "model/federal_2026.h"
-#include "model/plan.h"
-#include "model/tax_law.h"
-#include "model/yearly_tax.h"
+#include <algorithm>
 
 YearlyTax2026Setup PrepareYearlyTax2026(Plan& plan) {
     YearlyTax2026Setup setup;
     setup.status = federal2026::FiguresOf(plan.FilingStatus);
+    if (setup.status != nullptr) {
+        setup.years = &YearsOf2026(plan, *setup.status);
+    }
     setup.discount = &DiscountByAge(plan);
+    plan.FirstRowDeduction2026 = 0;
     return setup;
 }
 
-void ComputeYearlyTax2026(Plan& plan, int age, const YearlyTax2026Setup& setup) {
-    if (setup.status == nullptr) {
-        return;
+bool HasSurvivorYears(const Plan& plan) {
+    return plan.FirstDeath > 0 && federal2026::FiguresOf(plan.FilingStatus) == &federal2026::Joint;
+}
+
+Year2026 YearOf2026(const Plan& plan, const federal2026::StatusFigures& status, int age) {
+    Year2026 year;
+    year.TaxYear = TaxYearOfRow(plan.CurrentYear, plan.Age, age);
+    // The year of the death itself is still a joint year.
+    year.Survivors = plan.FirstDeath > 0 && &status == &federal2026::Joint && age > plan.FirstDeath;
+    year.Figures = year.Survivors ? federal2026::Single : status;
+    if (plan.Inflation != 0) {
+        year.FiguresFit = federal2026::IndexFigures(
+            year.Figures, InflationFactor(plan.Inflation, year.TaxYear - federal2026::FiguresYear));
     }
-    const federal2026::StatusFigures& status = *setup.status;
-    const double benefits = plan.AnnualSocSec[age];
-    const double interest = plan.NonIRAInterest;
-    const double withdraw = plan.IRAWithdraw[age];
-    const double pension = 12.0 * plan.Pension;
-    // Unlike the 1998 model's, this provisional income counts the taxable pension.
-    const double provisional = 0.5 * benefits + interest + withdraw + pension;
-    plan.ProvisionalIncome = static_cast<float>(provisional);
-    const double taxableSocSec = federal2026::TaxableSocialSecurity(provisional, benefits, status);
-
-    const double income = taxableSocSec + interest + withdraw + pension;
     const int spouseAge = age + plan.AgeSp - plan.Age;
-    const int taxYear = TaxYearOfRow(plan.CurrentYear, plan.Age, age);
-    const std::int32_t deduction = federal2026::YearDeduction(
-        income, taxYear, federal2026::PersonsOver64(status, age, spouseAge), status);
-    const std::int32_t taxableIncome = TaxableIncome(income, deduction, 0);
-    plan.YearDeduction2026 = deduction;
-    plan.TaxableSocSec[age] = taxableSocSec;
-    plan.TaxableIncome[age] = static_cast<float>(taxableIncome);
+    if (year.Survivors) {
+        // "65 or over" looks at the survivor alone.
+        const int survivorAge = plan.Survives == Survivor::Spouse ? spouseAge : age;
+        year.PersonsOver64 = survivorAge > 64 ? 1 : 0;
+    } else {
+        year.PersonsOver64 = federal2026::PersonsOver64(status, age, spouseAge);
+    }
+    // Entered in today's dollars: indexed from CurrentYear.
+    year.PersonFactor = InflationFactor(plan.Inflation, year.TaxYear - plan.CurrentYear);
+    return year;
+}
 
-    const auto amounts = federal2026::SplitIntoBrackets(taxableIncome, status);
-    plan.BracketAmount2026 = amounts;
-    const std::int32_t tax = federal2026::BracketTax(amounts);
-    plan.YearFedTax = tax;
-
-    // Discounted as under the 1998 tables.
-    const float pw =
-        tax == 0 ? 0.0f : static_cast<float>(RoundNearest(tax / (*setup.discount)[age]));
-    plan.PWFedTax[age] = pw;
-    plan.TotalFedTax = static_cast<float>(double(plan.TotalFedTax) + pw);
+const AgeSchedule<Year2026>& YearsOf2026(Plan& plan, const federal2026::StatusFigures& status) {
+    Years2026& kept = plan.Years2026Kept;
+    // Without survivor's years the age of death and the survivor change nothing.
+    const bool survivors = plan.FirstDeath > 0 && &status == &federal2026::Joint;
+    const std::int16_t firstDeath = survivors ? plan.FirstDeath : 0;
+    if (kept.Filled && kept.Inflation == plan.Inflation && kept.CurrentYear == plan.CurrentYear &&
+        kept.Age == plan.Age && kept.AgeSp == plan.AgeSp && kept.FirstAge == plan.FirstAge &&
+        kept.FirstDeath == firstDeath && kept.Survives == plan.Survives && kept.Status == &status) {
+        return kept.ByAge;
+    }
+    kept.ByAge = {};
+    for (int a = std::max<int>(plan.FirstAge, AgeSchedule<Year2026>::FirstAge);
+         a <= AgeSchedule<Year2026>::LastAge; ++a) {
+        kept.ByAge[a] = YearOf2026(plan, status, a);
+    }
+    kept.Inflation = plan.Inflation;
+    kept.CurrentYear = plan.CurrentYear;
+    kept.Age = plan.Age;
+    kept.AgeSp = plan.AgeSp;
+    kept.FirstAge = plan.FirstAge;
+    kept.FirstDeath = firstDeath;
+    kept.Survives = plan.Survives;
+    kept.Status = &status;
+    kept.Filled = true;
+    return kept.ByAge;
 }

@@ -1,7 +1,11 @@
 #include "platform/memo.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -49,6 +53,21 @@ public:
     }
 
 protected:
+    // A control under the shown panel is out of the person's sight: the Tab keys skip it, and
+    // keep the focus on the panel when nothing else is in view.
+    bool focusNextPrevChild(bool next) override {
+        if (!isVisible()) {
+            return QPlainTextEdit::focusNextPrevChild(next);
+        }
+        for (QWidget* w = Step(this, next); w != nullptr && w != this; w = Step(w, next)) {
+            if (w->window() == window() && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus) != 0 && !Covers(*w)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+        return true;
+    }
     void showEvent(QShowEvent* event) override {
         QPlainTextEdit::showEvent(event);
         raise();
@@ -58,6 +77,58 @@ protected:
         QPlainTextEdit::resizeEvent(event);
         FitScrollRange();
     }
+
+private:
+    static QWidget* Step(QWidget* w, bool next) {
+        return next ? w->nextInFocusChain() : w->previousInFocusChain();
+    }
+    // Whether the panel lies over any part of the widget (a part of the panel itself is not
+    // covered by it).
+    bool Covers(const QWidget& w) const {
+        if (isAncestorOf(&w) || parentWidget() == nullptr) {
+            return false;
+        }
+        const QRect area(w.mapTo(parentWidget(), QPoint(0, 0)), w.size());
+        return geometry().intersects(area);
+    }
+};
+
+// The panel lays a paragraph out as a whole, in a time that grows with the square of its length
+// when it has no space to break at: a help file of one 1 MiB line would hold the window for
+// most of a minute. Pieces that end after a space still wrap between words.
+constexpr qsizetype kLongestShownLine = TMemo::LongestShownLine;
+
+void AppendShown(QString line, QStringList& shown) {
+    while (line.size() > kLongestShownLine) {
+        qsizetype cut = line.lastIndexOf(QChar(' '), kLongestShownLine - 1) + 1;
+        if (cut <= 0) {
+            cut = kLongestShownLine;
+            // Never between the two halves of a character outside the basic plane.
+            if (line.at(cut - 1).isHighSurrogate()) {
+                --cut;
+            }
+        }
+        shown.push_back(line.left(cut));
+        line.remove(0, cut);
+    }
+    shown.push_back(std::move(line));
+}
+
+// Closes the file however the read ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
 };
 
 } // namespace
@@ -100,6 +171,24 @@ TMemo::TMemo(TForm& form, const std::string& name, int left, int top, int width,
     edit->setVisible(false);
 }
 
+void TMemo::TakeFocus() {
+    QWidget* panel = TextEdit();
+    QWidget* focused = panel->window()->focusWidget();
+    if (focused != panel) {
+        focusBefore_ = focused;
+    }
+    panel->setFocus(Qt::OtherFocusReason);
+}
+
+void TMemo::ReturnFocus() {
+    QWidget* panel = TextEdit();
+    if (panel->window()->focusWidget() == panel && focusBefore_ != nullptr &&
+        focusBefore_->isEnabled() && !focusBefore_->isHidden()) {
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    }
+    focusBefore_ = nullptr;
+}
+
 QPlainTextEdit* TMemo::TextEdit() const {
     return static_cast<QPlainTextEdit*>(Widget());
 }
@@ -118,7 +207,7 @@ void TMemo::Display() {
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(lines_.size()));
     for (const std::string& line : lines_) {
-        shown.push_back(ToDisplay(line));
+        AppendShown(ToDisplay(line), shown);
     }
     TextEdit()->setPlainText(shown.join(QChar('\n')));
     static_cast<MemoWidget*>(TextEdit())->FitScrollRange();
@@ -131,17 +220,34 @@ void TMemo::LoadFromFile(const std::string& path) {
     if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) {
         throw PlatformError("File not found: " + name);
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // Only a regular file holds a text: opening a FIFO waits for a writer, and a device may
+    // never end. Such a file is not opened at all; and in case one took the file's place since,
+    // the open does not wait and what was opened is checked again.
+    if (!std::filesystem::is_regular_file(status)) {
+        throw PlatformError(name + " cannot be read");
+    }
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
         throw PlatformError(name + " cannot be read");
     }
     // One byte more than allowed tells a file that is too large without reading all of it.
     std::string content(MaxFileSize + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad()) {
-        throw PlatformError(name + " cannot be read");
+    std::size_t size = 0;
+    while (size < content.size()) {
+        const ssize_t got = ::read(file.Get(), content.data() + size, content.size() - size);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw PlatformError(name + " cannot be read");
+        }
+        if (got == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(got);
     }
-    content.resize(static_cast<std::size_t>(file.gcount()));
+    content.resize(size);
     if (content.size() > MaxFileSize) {
         throw PlatformError(name + " is too large to show");
     }

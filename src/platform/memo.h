@@ -11,7 +11,9 @@ class QPlainTextEdit;
 
 // A multi-line, read-only text panel with word wrap and no horizontal scrolling (the help
 // panel). It starts hidden and empty, and lies in front of the form's other controls. Lines are
-// kept as given (8-bit text; shown as UTF-8 when they are valid UTF-8, else as Latin-1).
+// kept as given (8-bit text; shown as UTF-8 when they are valid UTF-8, else as Latin-1); a line
+// of more than a few thousand characters is shown in pieces, each on a line of its own, so that
+// no text of any shape holds the window while the panel lays it out.
 class TMemo : public TControl {
 public:
     TMemo(TForm& form, const std::string& name, int left, int top, int width, int height,
@@ -23,21 +25,35 @@ public:
     void SetLines(const std::vector<std::string>& lines);
     const std::vector<std::string>& Lines() const { return lines_; }
 
+    // The longest line the panel lays out as one paragraph; a longer one is shown in pieces of
+    // at most this many characters, each ending after its last space where it has one.
+    static constexpr int LongestShownLine = 2000;
+
     // The largest file LoadFromFile shows: a help text is a few kilobytes.
     static constexpr std::size_t MaxFileSize = 1024 * 1024;
 
     // Replaces the content by the lines of the file at path (relative paths are taken from the
     // current directory). A line ends at CR LF, LF or CR; an empty file gives no lines. Throws
     // PlatformError, naming the file and leaving the content as it was, when there is no such
-    // file ("File not found: About.txt"), when it cannot be read ("About.txt cannot be read")
-    // and when it is larger than MaxFileSize ("About.txt is too large to show"); a larger file is
-    // not read beyond that size.
+    // file ("File not found: About.txt"), when it cannot be read or is no regular file (a FIFO,
+    // a device or a socket is never waited for: "About.txt cannot be read") and when it is larger
+    // than MaxFileSize ("About.txt is too large to show"); a larger file is not read beyond that
+    // size.
     void LoadFromFile(const std::string& path);
+
+    // Takes the keyboard focus and remembers where it was (the first time, while the panel
+    // keeps it), so that no key reaches a control the panel covers; the keys then scroll the
+    // panel. While the panel is shown, Tab and Backtab pass over every control it covers.
+    void TakeFocus();
+    // Gives the focus back to where TakeFocus found it, when the panel still holds it.
+    void ReturnFocus();
 
     QPlainTextEdit* TextEdit() const;
 
 private:
     void Display();
+
+    QPointer<QWidget> focusBefore_;
 
     std::vector<std::string> lines_;
     bool verticalScrollBar_ = false;

@@ -7,12 +7,12 @@
 
 #include "model/amounts.h"
 #include "model/arrow.h"
+#include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/results_row.h"
 #include "model/search/find_minimum.h"
-#include "model/tax_law.h"
 #include "platform/application.h"
 #include "platform/busy_cursor.h"
 #include "platform/conversions.h"
@@ -90,9 +90,9 @@ consteval const ControlRow& Row(std::string_view name) {
     return RowOf(kControls, name);
 }
 
-// Where a person reads the total, the table says which law it follows when that is not the
-// 1998 tables.
-constexpr const char* TaxTotal2026Caption = "Total Federal Tax, 2026 law";
+// Where a person reads the total, the table names the law it follows when the law has a name
+// for captions (the 1998 tables keep the designed caption).
+constexpr std::string_view TaxTotalCaptionStart = "Total Federal Tax, ";
 // The smallest chart worth putting beside or below the table; with less room it takes the larger
 // free strip.
 constexpr int ChartMinWidth = 480;
@@ -176,9 +176,10 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
 void TDisplayScreen::ShowTaxLaw() {
     const ControlRow& designed = Row("lblTaxTotal");
     lblTaxTotal.SetBounds(designed.Left, designed.Top, designed.Width, designed.Height);
-    if (plan_.Law == TaxLaw::Federal2026) {
-        lblTaxTotal.SetCaption(TaxTotal2026Caption);
-        editTotalFedTax.SetAccessibleName(TaxTotal2026Caption);
+    if (const std::string_view lawName = LawOf(plan_).Name; !lawName.empty()) {
+        const std::string caption = std::string(TaxTotalCaptionStart) + std::string(lawName);
+        lblTaxTotal.SetCaption(caption);
+        editTotalFedTax.SetAccessibleName(caption);
         lblTaxTotal.FitCaptionWidth();
         // The longer caption keeps the designed right edge, clear of the grid's right side.
         const int right = designed.Left + designed.Width;
@@ -301,7 +302,11 @@ void TDisplayScreen::AskBudget() {
     const std::string answer =
         App().InputBox("Monthly Budget ", "Enter your total monthly budget need. ",
                        FormatAmount(plan_.MonthlyBudget));
-    if (ApplyBudgetBox(plan_, StrToIntDef(answer, -1))) {
+    const BudgetBoxAnswer read = ApplyBudgetBox(plan_, answer);
+    if (!read.Message.empty()) {
+        App().ShowMessage(read.Message);
+    }
+    if (read.Rerun) {
         UpdateDisplayScreen();
     }
 }
@@ -435,8 +440,8 @@ bool TDisplayScreen::ShowRun() {
     if (chart_ != nullptr && chart_->IsShown()) {
         chart_->ShowPlan(comparison_);
     }
-    if (end == RunEnd::StoppedAtLimit) {
-        App().ShowMessage(LimitMessage);
+    if (end != RunEnd::Completed) {
+        App().ShowMessage(StopMessage(end));
         return false;
     }
     editMonthlyBudget.SetText(FormatAmount(plan_.MonthlyBudget));

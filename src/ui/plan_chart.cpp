@@ -26,8 +26,11 @@ FontSpec ChartFont() {
     return FontSpec{"Times New Roman", 13, true, false};
 }
 
+// Appended to a one-character string: GCC 12 at -O3 warns falsely (-Wrestrict) when a short
+// literal is put in front of a string or assigned to one.
 std::string Dollars(double value) {
-    return "$" + ThousandsText(value);
+    std::string text(1, '$');
+    return text += ThousandsText(value);
 }
 
 // For a screen reader, amounts read as numbers of dollars.
@@ -51,10 +54,10 @@ ChartData ByAgeChart(const Plan& plan, const RunFigures& shown, const std::strin
     d.Title = title;
     d.XTitle = "Age";
     d.FirstX = shown.FirstAge;
+    d.ValuePrefix = std::string(1, '$');
     for (int age = shown.FirstAge; age <= shown.LastAge(); ++age) {
         d.XSubLabels.push_back(std::to_string(YearOfAge(plan, age)));
     }
-    d.ValuePrefix = "$";
     return d;
 }
 

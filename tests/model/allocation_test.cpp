@@ -8,28 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <new>
 
-namespace {
-std::size_t allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+// The calls of operator new so far (counting_new.cpp).
+std::size_t Allocations();
 
 namespace {
 
@@ -64,10 +48,10 @@ TEST(Allocation, NoneInsideARun) {
         float sum = 0;
         const std::function<void(int)> row = [&](int age) { sum += plan->PWFedTax[age]; };
 
-        const std::size_t before = allocations;
+        const std::size_t before = Allocations();
         const RunEnd plain = RunProjection(*plan);
         const RunEnd withRows = RunProjection(*plan, row);
-        EXPECT_EQ(allocations - before, 0u);
+        EXPECT_EQ(Allocations() - before, 0u);
 
         EXPECT_EQ(plain, c.end);
         EXPECT_EQ(withRows, c.end);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -56,6 +59,33 @@ TEST(RoundNearest, NoResultOutsideThe32BitRange) {
              std::numeric_limits<double>::quiet_NaN(),
          }) {
         EXPECT_THROW(RoundNearest(value), AmountOutOfRange) << std::fixed << value;
+    }
+}
+
+// Both forms of the rounding (the SSE2 conversion and the portable one) give what nearbyint gives
+// in the default rounding mode: random values of every size in the range, exact halves among them,
+// and the values just inside the ends of the range.
+TEST(RoundNearest, AgreesWithNearbyintAcrossTheRange) {
+    std::mt19937_64 random(20260101);
+    std::uniform_real_distribution<double> exponent(-3.0, 31.0);
+    std::uniform_int_distribution<std::int64_t> whole(-2147483647, 2147483646);
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::exp2(exponent(random));
+        values.push_back(i % 2 == 0 ? magnitude : -magnitude);
+        values.push_back(double(whole(random)) + 0.5);
+        values.push_back(double(whole(random)) + 0.25 * double(i % 4));
+    }
+    values.push_back(-2147483648.5);
+    for (double end : {2147483647.5, -2147483648.5}) {
+        for (int i = 0; i < 8; ++i) {
+            end = std::nextafter(end, 0.0);
+            values.push_back(end);
+        }
+    }
+    for (const double value : values) {
+        const double expected = std::nearbyint(value);
+        ASSERT_EQ(RoundNearest(value), static_cast<std::int32_t>(expected)) << std::fixed << value;
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 // A new member of Plan is either an input that CopyPlanInputs must copy (and this test must
 // check) or a result of runs; either way look at both before changing the size here.
-static_assert(sizeof(Plan) == 3072, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
+static_assert(sizeof(Plan) == 8472, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
 
 TaxTable OddTable(float base) {
     TaxTable t;
@@ -52,10 +52,17 @@ TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     from.PlannedIRAWithdraw[110] = 11000;
     from.NonIRA = 123456.75f;
     from.IRA = 654321.5f;
+    from.Roth = 98765.25f;
+    from.EarlyTo = EarlyDestination::Roth;
+    from.CountMedicare = true;
     from.GrowthRate = Real48(0.0375);
     from.Exemption = 2800;
     from.ExemptionTotal = 5600;
     from.MonthlyBudget = 4321;
+    from.Inflation = 25;
+    from.FirstDeath = 86;
+    from.Survives = Survivor::Spouse;
+    from.SurvivorBudget = 70;
     from.SingleTable = OddTable(100);
     from.MFJTable = OddTable(200);
     from.ActiveTable = OddTable(300);
@@ -91,10 +98,17 @@ TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     EXPECT_EQ(to.PlannedIRAWithdraw, from.PlannedIRAWithdraw);
     EXPECT_EQ(to.NonIRA, 123456.75f);
     EXPECT_EQ(to.IRA, 654321.5f);
+    EXPECT_EQ(to.Roth, 98765.25f);
+    EXPECT_EQ(to.EarlyTo, EarlyDestination::Roth);
+    EXPECT_TRUE(to.CountMedicare);
     EXPECT_EQ(to.GrowthRate, Real48(0.0375));
     EXPECT_EQ(to.Exemption, 2800);
     EXPECT_EQ(to.ExemptionTotal, 5600);
     EXPECT_EQ(to.MonthlyBudget, 4321);
+    EXPECT_EQ(to.Inflation, 25);
+    EXPECT_EQ(to.FirstDeath, 86);
+    EXPECT_EQ(to.Survives, Survivor::Spouse);
+    EXPECT_EQ(to.SurvivorBudget, 70);
     EXPECT_EQ(to.SingleTable, OddTable(100));
     EXPECT_EQ(to.MFJTable, OddTable(200));
     EXPECT_EQ(to.ActiveTable, OddTable(300));
@@ -119,6 +133,11 @@ struct Case {
     float planned75 = 0;                  // beyond the adjustable years: kept by the comparison
     RunEnd end = RunEnd::Completed;
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void SetUpPlan(Plan& plan, const Case& c) {
     StartPlan(plan, c.status, c.age, c.ageSp);

@@ -58,7 +58,7 @@ TEST_F(StoppedRun, AtTheBalanceLimit) {
 }
 
 TEST_F(StoppedRun, AtTheFirstYear) {
-    plan.NonIRA = 1999999000;
+    plan.NonIRA = static_cast<float>(1999999000); // stored as the nearest float, 1999998976
     const Projection p = Project(plan);
     EXPECT_EQ(p.end, RunEnd::StoppedAtLimit);
     EXPECT_TRUE(p.rows.empty());

@@ -105,9 +105,12 @@ TEST(Real48, ByteLayout) {
 
 TEST(Real48, OutsideItsRange) {
     EXPECT_EQ(double(Real48(1e-300)), 0.0); // below the smallest 6-byte real
-    EXPECT_THROW(Real48(1e300), std::overflow_error);
-    EXPECT_THROW(Real48(std::numeric_limits<double>::infinity()), std::overflow_error);
-    EXPECT_THROW(Real48(std::numeric_limits<double>::quiet_NaN()), std::overflow_error);
+    // Cast to void: a bare Real48(std::numeric_limits<double>::infinity()) reads as a declaration.
+    EXPECT_THROW(static_cast<void>(Real48(1e300)), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(Real48(std::numeric_limits<double>::infinity())),
+                 std::overflow_error);
+    EXPECT_THROW(static_cast<void>(Real48(std::numeric_limits<double>::quiet_NaN())),
+                 std::overflow_error);
 }
 
 } // namespace

@@ -9,9 +9,15 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include "../fifo_rescue.h"
 #include "platform/button.h"
 #include "platform/platform_error.h"
 #include "test_form.h"
@@ -187,6 +193,121 @@ TEST_F(MemoFixture, FileThatCannotBeReadSaysSo) {
     }
     EXPECT_EQ(memo.Lines(), Lines{"PROGRAM PURPOSE"});
     std::filesystem::permissions("Contact.txt", std::filesystem::perms::owner_all);
+}
+
+// A socket file bound in the current folder, for as long as it lives.
+class BoundSocket {
+public:
+    explicit BoundSocket(const std::string& name) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        name.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        bound_ = fd_ >= 0 &&
+                 ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~BoundSocket() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+    bool Bound() const { return bound_; }
+
+private:
+    int fd_;
+    bool bound_ = false;
+};
+
+// Only a regular file is read: whatever else bears a help file's name is refused at once, as a
+// file that cannot be read, and the panel keeps what it showed.
+TEST_F(MemoFixture, NothingButARegularFileIsOpened) {
+    ASSERT_EQ(mkfifo("About.txt", 0600), 0);
+    const BoundSocket socket("Contact.txt");
+    ASSERT_TRUE(socket.Bound());
+    std::filesystem::create_symlink("/dev/zero", "Disclaim.txt");
+    std::filesystem::create_symlink("About.txt", "Ombudsmn.txt");
+
+    memo.SetLines({"PROGRAM PURPOSE"});
+    for (const char* name :
+         {"About.txt", "Contact.txt", "Disclaim.txt", "Ombudsmn.txt", "/dev/null"}) {
+        SCOPED_TRACE(name);
+        FifoRescue rescue("About.txt");
+        try {
+            memo.LoadFromFile(name);
+            ADD_FAILURE() << "no error";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.what(),
+                      std::filesystem::path(name).filename().string() + " cannot be read");
+        }
+        EXPECT_FALSE(rescue.Finish()) << "the load waited for a writer";
+        EXPECT_EQ(memo.Lines(), Lines{"PROGRAM PURPOSE"});
+    }
+
+    // A link to a regular file is that file.
+    Write("Install.txt", "INSTALL\n");
+    std::filesystem::create_symlink("Install.txt", "Describe.txt");
+    memo.LoadFromFile("Describe.txt");
+    EXPECT_EQ(memo.Lines(), Lines{"INSTALL"});
+}
+
+// What the panel lays out, paragraph by paragraph.
+std::vector<QString> ShownParagraphs(const TMemo& memo) {
+    std::vector<QString> paragraphs;
+    const QTextDocument* document = memo.TextEdit()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        paragraphs.push_back(block.text());
+    }
+    return paragraphs;
+}
+
+// A line of any length is kept whole, and reaches the panel in pieces short enough to lay out at
+// once: each of at most LongestShownLine characters, ending after a space where there is one,
+// never between the halves of a character, together the line.
+TEST_F(MemoFixture, LongLinesReachThePanelInPiecesButStayWhole) {
+    constexpr int longest = TMemo::LongestShownLine;
+    std::string words;
+    while (words.size() < 5000) {
+        words += "words ";
+    }
+    const std::string clef = "\xF0\x9D\x84\x9E"; // outside the basic plane: two UTF-16 halves
+    const struct {
+        const char* what;
+        std::string line;
+        std::vector<int> pieces; // the lengths shown, in UTF-16 characters
+    } cases[] = {
+        {"as long as allowed", std::string(longest, 'A'), {longest}},
+        {"one more", std::string(longest + 1, 'A'), {longest, 1}},
+        {"words", words, {1998, 1998, 1008}},
+        {"a space at the end of a piece", std::string(longest - 1, 'A') + " B", {longest, 1}},
+        {"a character across the cut", std::string(longest - 1, 'A') + clef, {longest - 1, 2}},
+        {"filling 1 MiB with the lines around it", std::string(TMemo::MaxFileSize - 11, 'A'), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("About.txt", "HEAD\n" + c.line + "\nTAIL\n");
+        memo.LoadFromFile("About.txt");
+        EXPECT_EQ(memo.Lines(), (Lines{"HEAD", c.line, "TAIL"}));
+
+        std::vector<QString> shown = ShownParagraphs(memo);
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown.front(), "HEAD");
+        EXPECT_EQ(shown.back(), "TAIL");
+        shown = std::vector<QString>(shown.begin() + 1, shown.end() - 1);
+        QString joined;
+        std::vector<int> lengths;
+        for (const QString& piece : shown) {
+            EXPECT_LE(piece.size(), longest);
+            joined += piece;
+            lengths.push_back(static_cast<int>(piece.size()));
+        }
+        EXPECT_EQ(joined, QString::fromUtf8(c.line.data(), qsizetype(c.line.size())));
+        if (!c.pieces.empty()) {
+            EXPECT_EQ(lengths, c.pieces);
+        } else {
+            EXPECT_EQ(shown.size(), (c.line.size() + longest - 1) / longest);
+        }
+    }
 }
 
 TEST_F(MemoFixture, FileIsReadAfreshEachTime) {

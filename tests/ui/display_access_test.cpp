@@ -59,7 +59,9 @@ TEST_F(Access, TheBudgetBoxOpensFromTheKeyboard) {
         const struct {
             std::optional<std::string> Answer;
             float Budget;
-        } answers[] = {{"2500", 2500}, {"30000", 5000}, {"letters", 5000}, {std::nullopt, 5000}};
+            std::size_t Boxes; // the input box, and a message for what it could not read
+        } answers[] = {
+            {"2500", 2500, 1}, {"30000", 5000, 1}, {"letters", 5000, 2}, {std::nullopt, 5000, 1}};
         for (const auto& answer : answers) {
             dialogs.ClearShown();
             dialogs.QueueInput(answer.Answer);
@@ -68,7 +70,7 @@ TEST_F(Access, TheBudgetBoxOpensFromTheKeyboard) {
             } else {
                 KeyInBudget(way.Key);
             }
-            ASSERT_EQ(dialogs.Shown().size(), 1u);
+            ASSERT_EQ(dialogs.Shown().size(), answer.Boxes);
             EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Input);
             EXPECT_EQ(dialogs.Shown()[0].Caption, "Monthly Budget ");
             EXPECT_EQ(dialogs.Shown()[0].Text, "Enter your total monthly budget need. ");

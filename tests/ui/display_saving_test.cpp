@@ -136,13 +136,14 @@ TEST_F(ScreenTest, TheRetireeOf2026SeesWhatFindMinimumSaves) {
     screen.Show();
     EXPECT_EQ(Text("editTotalFedTax"), "203495");
     screen.MainMenu1.Find("mnuFindMinimum")->trigger();
-    EXPECT_EQ(Text("editTotalFedTax"), "193311");
+    // The search's best plan for this couple; an earlier, less thorough search stopped at 193311.
+    EXPECT_EQ(Text("editTotalFedTax"), "193306");
     EXPECT_EQ(screen.lblSaving.Caption(),
-              "Saves $10,184 against no early withdrawals (present worth at 5 %)");
+              "Saves $10,189 against no early withdrawals (present worth at 5 %)");
     ASSERT_FALSE(dialogs.Shown().empty());
     EXPECT_EQ(dialogs.Shown().back().Text,
-              "Find Minimum: $193,311 under 2026 law, which saves $10,184 against no early IRA "
-              "withdrawals and $10,184 against the plan before. Amounts are present worth at the "
+              "Find Minimum: $193,306 under 2026 law, which saves $10,189 against no early IRA "
+              "withdrawals and $10,189 against the plan before. Amounts are present worth at the "
               "growth rate of 5 %.");
 }
 

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 #include <span>
 
 #include <QFile>
+#include <QPixmap>
+#include <sys/stat.h>
 
 #include "help/help_panel.h"
 #include "platform/memo.h"
 
+#include "../fifo_rescue.h"
 #include "ui/data_input.h"
 #include "ui/display_screen.h"
 #include "ui/title_page.h"
@@ -91,6 +95,12 @@ protected:
         return Control<QPlainTextEdit>(form, "memoDisplay");
     }
     void Choose(const TForm& form, const char* item) { MenuItem(form, item).trigger(); }
+    // Clicking an edit selects all of it, so the keys replace the text.
+    void Enter(const TForm& form, const char* name, const QString& keys) {
+        auto& edit = Control<QLineEdit>(form, name);
+        Click(edit);
+        Type(edit, keys);
+    }
 
     // The bar and each drop-down hold exactly the entries, in order, with their captions, and
     // every command shows what it should.
@@ -209,6 +219,35 @@ TEST_F(HelpMenus, MissingFileReportsFileNotFoundAndKeepsWhatThePanelShowed) {
     EXPECT_TRUE(screens.TitlePage->IsActive()) << "the program goes on";
 }
 
+// Nothing named like a help file holds the window: a FIFO gets the box of a file that cannot be
+// read, at once, and a file of the largest size shown, one line without a space, is shown whole.
+TEST_F(HelpMenus, NoHelpFileHoldsTheWindow) {
+    ASSERT_EQ(mkfifo("About.txt", 0600), 0);
+    const std::string line(TMemo::MaxFileSize - 1, 'A');
+    dir.Write("Disclaim.txt", line);
+    TTitlePage& title = *screens.TitlePage;
+    title.Show();
+    Choose(title, "mnuPurpose");
+
+    {
+        FifoRescue rescue("About.txt");
+        Choose(title, "mnuAbout");
+        EXPECT_FALSE(rescue.Finish()) << "the FIFO was waited for";
+    }
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Error);
+    EXPECT_EQ(dialogs.Shown()[0].Text, "About.txt cannot be read.");
+    EXPECT_TRUE(Panel(title).isVisible());
+    EXPECT_EQ(ShownLines(Panel(title)), TopicLines("PROGRAM PURPOSE"));
+
+    Choose(title, "mnuDisclaimer");
+    QPixmap painted = title.grab(); // laid out and drawn, as the person sees it
+    EXPECT_FALSE(painted.isNull());
+    EXPECT_EQ(title.memoDisplay.Lines(), Lines{line});
+    EXPECT_EQ(Panel(title).toPlainText().remove(QChar('\n')).size(), qsizetype(line.size()));
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
 // Started from another folder, the program still finds the help files it was built with.
 TEST_F(HelpMenus, FileTopicsWorkFromAnyFolder) {
     app.SetDataFolders(HelpFolders()); // as the program has them
@@ -227,7 +266,7 @@ TEST_F(HelpMenus, FileTopicsWorkFromAnyFolder) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(HelpMenus, FileTopicTakesTheFocusBuiltInTopicLeavesItWhereItWas) {
+TEST_F(HelpMenus, EveryTopicTakesTheFocusAndCloseHelpGivesItBack) {
     dir.Write("Describe.txt", "DESCRIPTION\n");
     TTitlePage& title = *screens.TitlePage;
     title.Show();
@@ -236,22 +275,85 @@ TEST_F(HelpMenus, FileTopicTakesTheFocusBuiltInTopicLeavesItWhereItWas) {
     next.setFocus();
 
     Choose(title, "mnuDataEntry");
-    EXPECT_TRUE(next.hasFocus());
+    EXPECT_TRUE(Panel(title).hasFocus());
     Choose(title, "mnuDescription");
     EXPECT_TRUE(Panel(title).hasFocus());
+    Choose(title, "mnuCloseHelp");
+    EXPECT_TRUE(next.hasFocus());
 
-    next.setFocus();
     Choose(title, "mnuOmbudsman"); // missing
     EXPECT_TRUE(next.hasFocus()) << "a file that cannot be opened moves no focus";
 
-    // On the Data Input screen the focus stays even on a control the panel now covers.
+    // On the Data Input screen the panel covers the control that had the focus.
     Click(next);
     ASSERT_TRUE(QTest::qWaitForWindowActive(screens.DataInput));
     auto& ira = Control<QLineEdit>(*screens.DataInput, "editIRA");
     ira.setFocus();
     Choose(*screens.DataInput, "mnuIRA");
     EXPECT_TRUE(Panel(*screens.DataInput).isVisible());
+    EXPECT_TRUE(Panel(*screens.DataInput).hasFocus());
+    Choose(*screens.DataInput, "mnuCloseHelp");
     EXPECT_TRUE(ira.hasFocus());
+}
+
+// While a topic covers a screen's controls, the keys go to the topic: they scroll it, and none
+// reaches a control out of sight under it, Tab included. Closing the topic gives the keys back.
+TEST_F(HelpMenus, KeysGoToTheShownTopicNotToTheControlsUnderIt) {
+    screens.TitlePage->Show();
+    Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+    TDataInput& input = *screens.DataInput;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&input));
+    auto& spouse = Control<QLineEdit>(input, "editBirthYrSp");
+    Click(spouse);
+    Type(spouse, "1963");
+    ASSERT_EQ(plan.BirthYrSp, 1963);
+
+    Choose(input, "mnuAboutTaxLaw"); // longer than the panel
+    QPlainTextEdit& panel = Panel(input);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_1, Qt::Key_Tab,
+                              Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(panel.hasFocus()) << key;
+    }
+    EXPECT_EQ(spouse.text(), "1963") << "nothing changes under the topic";
+    EXPECT_EQ(plan.BirthYrSp, 1963);
+    EXPECT_TRUE(input.IsActive()) << "no covered button was pressed";
+    QTest::keyClick(&panel, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(panel.verticalScrollBar()->value(), 0) << "the keys scroll the topic";
+
+    Choose(input, "mnuCloseHelp");
+    EXPECT_TRUE(spouse.hasFocus());
+    QTest::keyClick(&spouse, Qt::Key_End);
+    QTest::keyClick(&spouse, Qt::Key_Backspace);
+    EXPECT_EQ(plan.BirthYrSp, 196) << "in sight again, the edit takes the keys";
+
+    // The Results Table: the topic covers the table's rows and every button.
+    Type(spouse, "3");
+    Enter(input, "editBirthYr", QString::number(plan.CurrentYear - 62));
+    Control<QPushButton>(input, "btnShowData").click();
+    TDisplayScreen& results = *screens.DisplayScreen;
+    ASSERT_TRUE(results.IsActive());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    ASSERT_TRUE(results.btn1000Up.HasFocus());
+    const std::string total = results.editTotalFedTax.Text();
+    Choose(results, "mnuHints");
+    for (const Qt::Key key :
+         {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Return}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(results.memoDisplay.HasFocus()) << key;
+    }
+    EXPECT_EQ(results.editTotalFedTax.Text(), total) << "no button was pressed";
+    Choose(results, "mnuCloseHelp");
+    EXPECT_TRUE(results.btn1000Up.HasFocus());
+
+    // The title page's topic lies between the title and the buttons: Tab reaches them.
+    screens.TitlePage->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screens.TitlePage));
+    Choose(*screens.TitlePage, "mnuUsingHelp");
+    ASSERT_TRUE(Panel(*screens.TitlePage).hasFocus());
+    QTest::keyClick(&Panel(*screens.TitlePage), Qt::Key_Tab);
+    EXPECT_TRUE(Control<QPushButton>(*screens.TitlePage, "btnExit").hasFocus());
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(HelpMenus, TopicLeftOpenOnDataInputSurvivesAVisitToTheResults) {

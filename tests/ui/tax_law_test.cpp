@@ -127,8 +127,9 @@ TEST_F(TaxLawScreens, TheResultsTableFollows2026LawAndSaysSo) {
     // The required withdrawals start at 75: the balance at the start of the year / 24.6.
     EXPECT_EQ(Cell(IRAWithdrawColumn, 74), "26400");
     EXPECT_EQ(Cell(IRAWithdrawColumn, 75), "35463"); // 872395 / 24.6
-    // The last year's deduction: 16100 + 2050, no exemptions and no senior deduction in 2070.
-    EXPECT_EQ(Box("editDeductExempt"), "18150");
+    // The first row's deduction (66, tax year 2026): 16100 + 2050 + the senior deduction's
+    // whole 6000 on an income below 75000; no exemptions.
+    EXPECT_EQ(Box("editDeductExempt"), "24150");
     EXPECT_EQ(Box("editTotalFedTax"), "152233"); // pelladon-table's total of the same plan
 
     // The table starts on the last year before required withdrawals, and keeps to it.

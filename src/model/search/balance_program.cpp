@@ -1,7 +1,7 @@
 #include "model/search/balance_program.h"
 
 #include "model/amounts.h"
-#include "model/law_yearly_tax.h"
+#include "model/law.h"
 #include "model/plan.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ class YearModel {
 public:
     YearModel(Runner& runner, const Candidate& zero)
         : runner_(runner), zero_(zero), growth_(double(runner.plan().GrowthRate)),
-          tax_(PrepareLawYearlyTax(runner.plan())) {}
+          tax_(LawOf(runner.plan()).YearTax(runner.plan())) {}
 
     double Sum(int t) const { return View(t).iraStart + View(t).nonIRAStart; }
     // The largest IRA balance at the start of year t (t = Years() for the year after them): the
@@ -57,7 +57,7 @@ public:
         p.IRAWithdraw[age] = static_cast<float>(w);
         p.TotalFedTax = 0;
         try {
-            ComputeLawYearlyTax(p, age, tax_);
+            tax_(p, age);
         } catch (const AmountOutOfRange&) {
             return Infinite;
         }
@@ -72,7 +72,7 @@ private:
     Runner& runner_;
     const Candidate& zero_;
     double growth_;
-    LawYearlyTaxSetup tax_;
+    YearTaxOfAge tax_;
 };
 
 struct Node {
@@ -89,16 +89,93 @@ public:
         : ranking_(ranking), runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
           grids_(static_cast<std::size_t>(n_ + 1)) {}
 
-    Entries Solve() {
+    // The plans of up to `basins` distinct winners of the coarse grids, each narrowed to the
+    // dollar; the coarse winner's first.
+    std::vector<Entries> Solve(int basins) {
         grids_[0] = {Node{zero_.views[0].iraStart, 0, -1, 0}};
-        std::vector<double> spacing(static_cast<std::size_t>(n_ + 1), 0);
+        std::vector<double> coarse(static_cast<std::size_t>(n_ + 1), 0);
         for (int t = 1; t <= n_; ++t) {
             const double top = model_.MaxBalance(t);
-            spacing[static_cast<std::size_t>(t)] = top / (CoarsePoints - 1);
+            coarse[static_cast<std::size_t>(t)] = top / (CoarsePoints - 1);
             Fill(t, 0, top, CoarsePoints);
         }
         path_.assign(static_cast<std::size_t>(n_ + 1), 0);
-        std::vector<double> path = Pass();
+        Pass();
+        std::vector<Entries> plans;
+        for (const std::vector<double>& start : Winners(basins, coarse)) {
+            plans.push_back(Narrow(start, coarse));
+        }
+        return plans;
+    }
+
+    // The plan narrowed from the balances of around's run, every year's first grid spanning
+    // `reach` coarse spacings either way.
+    Entries Around(const Candidate& around, double reach) {
+        grids_[0] = {Node{zero_.views[0].iraStart, 0, -1, 0}};
+        std::vector<double> path(static_cast<std::size_t>(n_ + 1), 0);
+        std::vector<double> spacing(static_cast<std::size_t>(n_ + 1), 0);
+        for (int t = 1; t <= n_; ++t) {
+            const auto i = static_cast<std::size_t>(t);
+            path[i] = std::min(around.views[i - 1].iraEnd, model_.MaxBalance(t));
+            spacing[i] = reach / 2 * model_.MaxBalance(t) / (CoarsePoints - 1);
+        }
+        return Narrow(path, spacing);
+    }
+
+private:
+    // The balances of the cheapest ways to the nodes of the last coarse grid, cheapest first,
+    // leaving out any that stays within two spacings of one taken in every year: it would narrow
+    // to the same plan.
+    std::vector<std::vector<double>> Winners(int basins, const std::vector<double>& coarse) const {
+        const Grid& last = grids_[static_cast<std::size_t>(n_)];
+        std::vector<int> order;
+        for (int j = 0; j < static_cast<int>(last.size()); ++j) {
+            if (last[static_cast<std::size_t>(j)].cost < Infinite) {
+                order.push_back(j);
+            }
+        }
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return last[static_cast<std::size_t>(a)].cost < last[static_cast<std::size_t>(b)].cost;
+        });
+        std::vector<std::vector<double>> taken;
+        for (const int j : order) {
+            if (static_cast<int>(taken.size()) >= basins) {
+                break;
+            }
+            std::vector<double> path = PathBalances(j);
+            const bool apart = std::all_of(taken.begin(), taken.end(), [&](const auto& other) {
+                for (int t = 1; t <= n_; ++t) {
+                    const auto i = static_cast<std::size_t>(t);
+                    if (std::abs(path[i] - other[i]) > 2 * coarse[i]) {
+                        return true;
+                    }
+                }
+                return false;
+            });
+            if (apart) {
+                taken.push_back(std::move(path));
+            }
+        }
+        if (taken.empty()) {
+            taken.push_back(path_);
+        }
+        return taken;
+    }
+
+    std::vector<double> PathBalances(int j) const {
+        std::vector<double> path(static_cast<std::size_t>(n_ + 1), 0);
+        for (int t = n_; t > 0 && j >= 0; --t) {
+            const Node& node = grids_[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)];
+            path[static_cast<std::size_t>(t)] = node.balance;
+            j = node.from;
+        }
+        return path;
+    }
+
+    // Narrows every grid around path, level by level, until the grids are a dollar apart.
+    Entries Narrow(std::vector<double> path, std::vector<double> spacing) {
+        path_ = path;
+        entries_ = PathEntries(path);
         for (bool fine = true; fine;) {
             fine = false;
             for (int t = 1; t <= n_; ++t) {
@@ -122,7 +199,20 @@ public:
         return entries_;
     }
 
-private:
+    // The withdrawals that lead along the balances of path, as the program models the years.
+    Entries PathEntries(const std::vector<double>& path) {
+        Entries x{};
+        double balance = zero_.views[0].iraStart;
+        for (int t = 0; t < n_; ++t) {
+            const double ia = static_cast<float>(balance + model_.Interest(balance));
+            const double next = path[static_cast<std::size_t>(t + 1)];
+            x[static_cast<std::size_t>(t)] =
+                static_cast<float>(std::max(0.0, std::round(ia - next)));
+            balance = next;
+        }
+        return x;
+    }
+
     // count points from lo to hi, whole dollars.
     void Fill(int t, double lo, double hi, int count) {
         Grid& g = grids_[static_cast<std::size_t>(t)];
@@ -252,8 +342,14 @@ private:
 
 } // namespace
 
-Entries BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking) {
-    return Program(runner, zero, ranking).Solve();
+std::vector<Entries> BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking,
+                                    int basins) {
+    return Program(runner, zero, ranking).Solve(basins);
+}
+
+Entries BalanceProgramAround(Runner& runner, const Candidate& zero, Ranking ranking,
+                             const Candidate& around, double reach) {
+    return Program(runner, zero, ranking).Around(around, reach);
 }
 
 } // namespace plan_search

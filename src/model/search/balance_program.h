@@ -5,6 +5,8 @@
 
 #include "model/search/search_core.h"
 
+#include <vector>
+
 namespace plan_search {
 
 // How the program ranks the balances reached after the adjustable years. RealRun: by the total
@@ -14,9 +16,17 @@ namespace plan_search {
 // of plans a few dollars apart, and neither is always the lower.
 enum class Ranking { RealRun, ModelAndTail };
 
-// The plan of the adjustable years that the program finds, worked out from the views of the run
-// without early withdrawals (zero). Uses a few hundred runs for the years after the adjustable
-// ones; its own model of the adjustable years is checked by the caller with real runs.
-Entries BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking);
+// The plans of the adjustable years that the program finds, worked out from the views of the run
+// without early withdrawals (zero): the winner of its coarse grids and up to basins - 1 others
+// that lie apart from it, each narrowed to the dollar. Uses a few hundred runs for the years
+// after the adjustable ones; its own model of the adjustable years is checked by the caller with
+// real runs.
+std::vector<Entries> BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking,
+                                    int basins);
+
+// The plan that the program finds near plan around: its grids narrowed from around's balances,
+// the first ones spanning reach coarse spacings either way.
+Entries BalanceProgramAround(Runner& runner, const Candidate& zero, Ranking ranking,
+                             const Candidate& around, double reach);
 
 } // namespace plan_search

@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -401,59 +402,110 @@ TEST(FindMinimum, IsAtOrBelowTheBetterPlansOfTheIssue) {
     }
 }
 
-// Sanitizer builds run every eighth plan of the random set: a search there takes seconds.
+double Allowed(const SearchPlanCase& c) {
+    return std::max(2.0, 0.00005 * c.reference);
+}
+
+// The two plans of the 1998 tables on which the search once ended $495 and $20 above a lower plan.
+TEST(FindMinimum, IsWithinAFewDollarsOfTheLowerPlansOfTheLaterIssues) {
+    for (std::size_t k = 0; k < std::size(MissedPlans); ++k) {
+        const SearchPlanCase& c = MissedPlans[k];
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        const PlanSearch result = FindMinimumPlan(plan);
+        ASSERT_TRUE(result.FoundTotal) << k;
+        EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << "plan " << k;
+    }
+}
+
+// Where the search still ends above the promise. The couple of 2032 under 2026 law (thirteen
+// adjustable years): a plan that draws about $72,000 more at 63 and as much less at 71 totals
+// 119,559; Find Minimum ends in the other basin, at 119,698 (119,973 before). A single retiree of
+// the random 2026 set ends at 17,755, $6 above a plan of another shape. Kept here, visible, until
+// the search reaches them.
+TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheHardPlans) {
+    for (std::size_t k = 0; k < std::size(HardPlans); ++k) {
+        const SearchPlanCase& c = HardPlans[k];
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        const PlanSearch result = FindMinimumPlan(plan);
+        ASSERT_TRUE(result.FoundTotal) << k;
+        EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << "plan " << k;
+    }
+}
+
+// Sanitizer builds run every eighth plan of the random sets: a search there takes seconds.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t RandomSetStride = 8;
 #else
 constexpr std::size_t RandomSetStride = 1;
 #endif
 
-// Within the larger of $2 and 0.005 % of the best that a long search found, on every plan.
-TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSet) {
-    for (std::size_t k = 0; k < std::size(RandomPlans); k += RandomSetStride) {
-        const SearchPlanCase& c = RandomPlans[k];
+// The plans of the random sets that the tests run, with their names.
+struct NamedPlan {
+    std::string name;
+    const SearchPlanCase* plan;
+};
+
+std::vector<NamedPlan> RandomSetPlans() {
+    std::vector<NamedPlan> plans;
+    const auto add = [&](const char* set, std::span<const SearchPlanCase> cases) {
+        for (std::size_t k = 0; k < cases.size(); k += RandomSetStride) {
+            plans.push_back({std::string(set) + "[" + std::to_string(k) + "]", &cases[k]});
+        }
+    };
+    add("RandomPlans", RandomPlans);
+    add("RandomPlans2026", RandomPlans2026);
+    return plans;
+}
+
+// Within the larger of $2 and 0.005 % of the best that a long search found, on every plan of
+// both random sets.
+TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSets) {
+    for (const NamedPlan& named : RandomSetPlans()) {
+        const SearchPlanCase& c = *named.plan;
         Plan plan;
         MakeSearchPlan(plan, c);
         const PlanSearch result = FindMinimumPlan(plan);
-        ASSERT_TRUE(result.FoundTotal) << k;
-        EXPECT_EQ(result.StoppedRuns, 0) << k;
-        const double allowed = std::max(2.0, 0.00005 * c.reference);
-        EXPECT_LE(*result.FoundTotal, c.reference + allowed) << "plan " << k;
+        ASSERT_TRUE(result.FoundTotal) << named.name;
+        EXPECT_EQ(result.StoppedRuns, 0) << named.name;
+        EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << named.name;
     }
 }
 
 // The global part does not depend on the plan the search starts from: the current plan, no
-// plan and a random plan end within $2 of each other, on the issue's plans and the random set.
+// plan and a random plan end within $2 of each other, on the issues' plans and the random sets.
 TEST(FindMinimum, EndsAlikeFromAnyStartingPlan) {
-    std::vector<const SearchPlanCase*> cases;
-    for (const SearchPlanCase& c : IssuePlans) {
-        cases.push_back(&c);
+    std::vector<NamedPlan> cases;
+    for (std::size_t k = 0; k < std::size(IssuePlans); ++k) {
+        cases.push_back({"IssuePlans[" + std::to_string(k) + "]", &IssuePlans[k]});
     }
-    for (std::size_t k = 0; k < std::size(RandomPlans); k += RandomSetStride) {
-        cases.push_back(&RandomPlans[k]);
+    for (std::size_t k = 0; k < std::size(MissedPlans); ++k) {
+        cases.push_back({"MissedPlans[" + std::to_string(k) + "]", &MissedPlans[k]});
+    }
+    for (const NamedPlan& named : RandomSetPlans()) {
+        cases.push_back(named);
     }
     std::minstd_rand random(7);
-    for (std::size_t k = 0; k < cases.size(); ++k) {
-        const SearchPlanCase& c = *cases[k];
+    for (const NamedPlan& named : cases) {
         std::vector<float> totals;
         for (int start = 0; start < 3; ++start) {
             Plan plan;
-            MakeSearchPlan(plan, c);
-            for (int a = plan.FirstAge; a <= 70; ++a) {
+            MakeSearchPlan(plan, *named.plan);
+            for (int a = plan.FirstAge; a <= LastAdjustableAge(plan); ++a) {
                 const float draw = static_cast<float>(random() % 40000);
                 plan.PlannedIRAWithdraw[a] = start == 0 ? 0.0f : start == 1 ? 20000.0f : draw;
             }
             plan.TotalFedTax = 4321;
             plan.PrevTotalFedTax = 8765;
             const PlanSearch result = FindMinimumPlan(plan);
-            ASSERT_TRUE(result.FoundTotal) << k;
+            ASSERT_TRUE(result.FoundTotal) << named.name;
             ExpectLeftAsFound(plan, result, FindMinimumMaxRuns);
             totals.push_back(*result.FoundTotal);
         }
         const auto [low, high] = std::minmax_element(totals.begin(), totals.end());
         EXPECT_LE(*high - *low, 2)
-            << "case " << k << " (the issue's first, then the random set): " << totals[0] << " "
-            << totals[1] << " " << totals[2];
+            << named.name << ": " << totals[0] << " " << totals[1] << " " << totals[2];
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/plan.h"
 #include "model/plan_rules.h"
+#include "model/tax_law.h"
 #include "model/tax_table.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ struct SearchPlanCase {
     float pension;
     int growth;      // percent
     float reference; // the lowest total known: a better plan shown, or the long search's best
+    TaxLaw law = TaxLaw::Tables1998;
 };
 
 // The plan as the Results Table leaves it on entry, with no planned withdrawal.
@@ -37,6 +39,7 @@ inline void MakeSearchPlan(Plan& plan, const SearchPlanCase& c) {
     plan.BirthYr = static_cast<std::int16_t>(c.birthYr);
     plan.BirthYrSp = static_cast<std::int16_t>(c.birthYrSp);
     plan.RetAge = static_cast<std::int16_t>(c.retAge);
+    plan.Law = c.law;
     ActivateTaxTable(plan);
     ActivateResults(plan);
     plan.IRA = c.ira;
@@ -56,6 +59,23 @@ inline constexpr SearchPlanCase IssuePlans[] = {
     {"Single", 2000, 1932, 1931, 68, 972000, 50000, 8000, 1200, 0, 68, 69, 0, 2, 265156},
     {"Single", 2005, 1938, 1940, 68, 457000, 50000, 5000, 800, 900, 64, 66, 0, 7, 104731},
     {"Single", 2010, 1952, 1953, 62, 446000, 50000, 5000, 800, 500, 65, 64, 1500, 9, 279774},
+};
+
+// Later plans of the issues on which the search ended above a lower plan shown, both under the
+// 1998 tables, with that plan's total.
+inline constexpr SearchPlanCase MissedPlans[] = {
+    {"MFJ", 2005, 1947, 1947, 67, 1007410, 0, 8000, 600, 400, 65, 69, 500, 0, 220658},
+    {"MFJ", 2005, 1947, 1945, 60, 600000, 100000, 4500, 1400, 600, 67, 62, 0, 4, 65974},
+};
+
+// Plans on which Find Minimum still ends above the promise: the better plan an issue shows, or
+// the long search's best. The couple of 2032 under 2026 law from the issue first.
+inline constexpr SearchPlanCase HardPlans[] = {
+    {"MFJ", 2032, 1975, 1977, 62, 1504550, 0, 7500, 3500, 1000, 63, 65, 0, 1, 119559,
+     TaxLaw::Federal2026},
+    // Drawn as the 42nd of the random 2026 set: Find Minimum ends at 17,755.
+    {"Single", 2037, 1981, 1978, 63, 250000, 0, 3900, 300, 0, 65, 70, 0, 3, 17749,
+     TaxLaw::Federal2026},
 };
 
 // The random set; reference is the lowest total that the long reference search
@@ -125,4 +145,96 @@ inline constexpr SearchPlanCase RandomPlans[] = {
     {"MFJ", 2000, 1933, 1937, 69, 744000, 0, 12200, 1700, 600, 62, 67, 0, 7, 216620},
     {"Single", 2000, 1937, 1931, 65, 15000, 0, 4300, 1600, 0, 69, 65, 200, 2, 1462},
     {"MFJ", 2000, 1939, 1937, 61, 2341000, 0, 1500, 1700, 0, 65, 68, 0, 0, 465126},
+};
+
+// Random plans under 2026 law, 1 to 15 adjustable years in turn (drawn by the reference search's
+// generate command, seed 2027; the 42nd is among HardPlans); reference as above.
+inline constexpr SearchPlanCase RandomPlans2026[] = {
+    {"Single", 2040, 1966, 1972, 70, 389000, 27000, 3300, 900, 0, 68, 65, 0, 3, 19695,
+     TaxLaw::Federal2026},
+    {"Single", 2027, 1956, 1952, 58, 537000, 0, 5200, 1800, 0, 69, 67, 0, 4, 60374,
+     TaxLaw::Federal2026},
+    {"MFJ", 2037, 1965, 1968, 63, 251000, 256000, 3900, 3100, 1300, 68, 64, 1900, 4, 266777,
+     TaxLaw::Federal2026},
+    {"Single", 2031, 1960, 1958, 66, 2886000, 41000, 15600, 2300, 0, 69, 63, 0, 3, 597540,
+     TaxLaw::Federal2026},
+    {"MFJ", 2036, 1981, 1984, 70, 558000, 79000, 1300, 1300, 1500, 70, 63, 2200, 6, 554201,
+     TaxLaw::Federal2026},
+    {"Single", 2035, 1975, 1976, 69, 2824000, 0, 10600, 3300, 0, 70, 67, 0, 2, 623155,
+     TaxLaw::Federal2026},
+    {"Single", 2043, 1975, 1981, 59, 1124000, 419000, 3300, 3700, 0, 66, 63, 0, 6, 1075974,
+     TaxLaw::Federal2026},
+    {"MFJ", 2043, 1981, 1981, 67, 2244000, 0, 12000, 1600, 1600, 62, 65, 300, 3, 272372,
+     TaxLaw::Federal2026},
+    {"Single", 2032, 1982, 1988, 66, 1103000, 0, 12500, 2200, 0, 67, 67, 0, 5, 213374,
+     TaxLaw::Federal2026},
+    {"Single", 2027, 1976, 1971, 65, 1658000, 29000, 3600, 2200, 0, 70, 68, 0, 5, 730047,
+     TaxLaw::Federal2026},
+    {"MFJ", 2034, 1980, 1981, 64, 694000, 0, 11100, 1400, 2500, 62, 68, 0, 0, 68688,
+     TaxLaw::Federal2026},
+    {"Single", 2039, 1977, 1973, 63, 1073000, 0, 13800, 600, 0, 65, 68, 1100, 1, 203409,
+     TaxLaw::Federal2026},
+    {"MFJ", 2031, 1969, 1975, 57, 706000, 0, 2300, 2000, 600, 68, 70, 0, 0, 0, TaxLaw::Federal2026},
+    {"MFJ", 2034, 1973, 1978, 56, 818000, 205000, 15100, 1700, 2100, 67, 70, 0, 3, 83313,
+     TaxLaw::Federal2026},
+    {"Single", 2026, 1982, 1986, 60, 633000, 127000, 15200, 700, 0, 67, 66, 0, 3, 105226,
+     TaxLaw::Federal2026},
+    {"MFJ", 2042, 1968, 1970, 65, 964000, 0, 700, 1600, 1500, 65, 63, 200, 7, 665118,
+     TaxLaw::Federal2026},
+    {"MFJ", 2041, 1968, 1974, 60, 486000, 0, 1000, 0, 200, 64, 69, 500, 3, 16407,
+     TaxLaw::Federal2026},
+    {"Single", 2036, 1964, 1959, 72, 1715000, 62000, 11200, 800, 0, 68, 69, 2900, 0, 435190,
+     TaxLaw::Federal2026},
+    {"Single", 2040, 1969, 1964, 62, 715000, 0, 4800, 3700, 0, 69, 62, 0, 3, 172783,
+     TaxLaw::Federal2026},
+    {"MFJ", 2035, 1965, 1967, 70, 283000, 13000, 3700, 2100, 700, 62, 67, 0, 3, 0,
+     TaxLaw::Federal2026},
+    {"MFJ", 2040, 1981, 1985, 69, 1283000, 0, 2600, 2600, 600, 70, 66, 1100, 6, 775491,
+     TaxLaw::Federal2026},
+    {"MFJ", 2029, 1961, 1964, 57, 354000, 38000, 2500, 1600, 0, 64, 66, 400, 5, 44904,
+     TaxLaw::Federal2026},
+    {"MFJ", 2030, 1963, 1957, 63, 815000, 612000, 12000, 900, 100, 64, 65, 1400, 3, 89416,
+     TaxLaw::Federal2026},
+    {"MFJ", 2041, 1985, 1987, 66, 176000, 0, 9200, 1900, 1300, 63, 65, 900, 0, 20246,
+     TaxLaw::Federal2026},
+    {"MFJ", 2028, 1983, 1978, 65, 829000, 78000, 6900, 1400, 1400, 63, 70, 0, 0, 50407,
+     TaxLaw::Federal2026},
+    {"MFJ", 2029, 1966, 1960, 64, 561000, 101000, 13900, 3000, 2100, 67, 70, 1800, 4, 73505,
+     TaxLaw::Federal2026},
+    {"Single", 2035, 1985, 1979, 63, 459000, 0, 1900, 1100, 0, 66, 69, 0, 7, 155820,
+     TaxLaw::Federal2026},
+    {"MFJ", 2035, 1973, 1972, 58, 2356000, 590000, 8000, 1700, 1800, 68, 70, 0, 3, 505631,
+     TaxLaw::Federal2026},
+    {"MFJ", 2030, 1984, 1988, 61, 351000, 0, 8500, 2500, 2400, 69, 66, 2400, 6, 52780,
+     TaxLaw::Federal2026},
+    {"Single", 2026, 1970, 1966, 60, 298000, 247000, 3200, 2800, 0, 68, 70, 0, 5, 88269,
+     TaxLaw::Federal2026},
+    {"Single", 2028, 1975, 1980, 74, 850000, 0, 4400, 400, 0, 64, 68, 1700, 2, 126685,
+     TaxLaw::Federal2026},
+    {"Single", 2033, 1966, 1965, 73, 975000, 0, 15400, 3600, 0, 67, 66, 0, 7, 228246,
+     TaxLaw::Federal2026},
+    {"MFJ", 2032, 1979, 1981, 72, 162000, 0, 2000, 500, 1500, 62, 69, 0, 7, 23753,
+     TaxLaw::Federal2026},
+    {"MFJ", 2034, 1963, 1966, 59, 646000, 0, 13000, 3800, 2500, 65, 68, 1500, 6, 146936,
+     TaxLaw::Federal2026},
+    {"MFJ", 2030, 1969, 1972, 70, 1423000, 0, 8700, 1700, 1300, 70, 69, 0, 2, 145806,
+     TaxLaw::Federal2026},
+    {"MFJ", 2034, 1979, 1974, 69, 340000, 384000, 2900, 100, 2500, 70, 69, 1600, 5, 311175,
+     TaxLaw::Federal2026},
+    {"Single", 2027, 1981, 1984, 68, 1110000, 24000, 13400, 700, 0, 66, 64, 0, 3, 194527,
+     TaxLaw::Federal2026},
+    {"Single", 2026, 1969, 1973, 67, 1773000, 463000, 11600, 3800, 0, 63, 69, 900, 5, 715698,
+     TaxLaw::Federal2026},
+    {"MFJ", 2030, 1968, 1971, 66, 678000, 0, 600, 2200, 1300, 66, 68, 0, 5, 391581,
+     TaxLaw::Federal2026},
+    {"Single", 2037, 1972, 1966, 55, 813000, 69000, 8900, 2300, 0, 66, 69, 0, 7, 139955,
+     TaxLaw::Federal2026},
+    {"MFJ", 2034, 1970, 1968, 55, 1754000, 0, 4500, 2900, 1500, 66, 66, 0, 1, 228981,
+     TaxLaw::Federal2026},
+    {"MFJ", 2040, 1978, 1982, 55, 1118000, 0, 5000, 200, 1100, 64, 69, 2100, 3, 167230,
+     TaxLaw::Federal2026},
+    {"Single", 2030, 1976, 1974, 61, 221000, 0, 15600, 300, 0, 67, 65, 2300, 4, 69135,
+     TaxLaw::Federal2026},
+    {"MFJ", 2027, 1978, 1983, 58, 724000, 26000, 16000, 3800, 1200, 64, 69, 2900, 1, 198886,
+     TaxLaw::Federal2026},
 };

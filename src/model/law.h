@@ -1,0 +1,71 @@
+#pragma once
+
+// A tax law as the rest of the program sees it: one description per law, found by the plan's
+// choice. The run, the search, a results row, the chart, the screens and the table tool ask the
+// law through it and never branch on which law it is. A law is its own files, which fill its
+// description, and one row of the table in law.cpp.
+
+#include "model/projection.h"
+#include "model/tax_law.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+struct Plan;
+
+// One top of a law's brackets with the rate of the bracket below it, in percent as a person
+// reads it (to the hundredth: 39.6, not the stored 39.59999999997...).
+struct BracketLine {
+    double Top = 0;
+    double RatePercent = 0;
+};
+
+// The year's tax of one age, added to TotalFedTax, with what every year of a run shares worked
+// out when it was made; throws AmountOutOfRange as the run's own yearly tax does.
+using YearTaxOfAge = std::function<void(Plan& plan, int age)>;
+
+struct Law {
+    TaxLaw Id;
+    // The value of the table tool's TaxLaw member, and the end of the Tax Law menu item's name.
+    std::string_view Key;
+    // How a caption names the law ("2026 law"); empty where the designed captions stand.
+    std::string_view Name;
+    // The heading of the help topic that explains it.
+    std::string_view HelpTopic;
+    // Whether the law takes the plan's options: inflation and the survivor's years.
+    bool TakesOptions = false;
+
+    // The age of the taxpayer's first required IRA withdrawal, by the year of birth.
+    int (*FirstRequiredAge)(int birthYear) = nullptr;
+    // The whole run (see RunProjection), with or without a callback after each year.
+    RunEnd (*Run)(Plan& plan, const std::function<void(int age)>& yearDone) = nullptr;
+    RunEnd (*RunQuietly)(Plan& plan) = nullptr;
+    // The year's tax alone, for the search's model of a year: the savings step's results of
+    // the year are already in the plan.
+    YearTaxOfAge (*YearTax)(Plan& plan) = nullptr;
+    // The deduction box's figure after a run.
+    std::int32_t (*DeductionShown)(const Plan& plan) = nullptr;
+    // The bracket tops the chart draws for the row of an age, lowest first.
+    std::vector<BracketLine> (*BracketTops)(const Plan& plan, int age) = nullptr;
+    // Whether the row of an age is one of the survivor's years.
+    bool (*SurvivorYear)(const Plan& plan, int age) = nullptr;
+};
+
+// Every law the program knows, in the order of TaxLaw and of the Tax Law menu.
+extern const Law* const LawTable[];
+std::span<const Law* const> Laws();
+// The description of a law, of the plan's law.
+inline const Law& LawOf(TaxLaw law) {
+    return *LawTable[static_cast<std::size_t>(law)];
+}
+const Law& LawOf(const Plan& plan);
+// The law whose Key is key; none for another text.
+const Law* FindLaw(std::string_view key);
+
+// Each law's description, in its own files.
+extern const Law Tables1998Law;
+extern const Law Federal2026Law;

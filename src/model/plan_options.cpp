@@ -1,0 +1,85 @@
+#include "model/plan_options.h"
+
+#include "model/ages.h"
+#include "model/inflation.h"
+#include "model/law.h"
+#include "model/plan.h"
+
+#include <algorithm>
+
+#include <cstddef>
+
+std::optional<int> InflationTenthsOf(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view tenth =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || (point != std::string_view::npos && tenth.size() != 1)) {
+        return std::nullopt;
+    }
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    int percent = 0;
+    for (const char c : whole) {
+        if (!digit(c)) {
+            return std::nullopt;
+        }
+        percent = percent * 10 + (c - '0');
+        if (percent > MaxInflationTenths / 10) { // stops long texts before they overflow
+            return std::nullopt;
+        }
+    }
+    int tenths = percent * 10;
+    if (!tenth.empty()) {
+        if (!digit(tenth[0])) {
+            return std::nullopt;
+        }
+        tenths += tenth[0] - '0';
+    }
+    if (tenths > MaxInflationTenths) {
+        return std::nullopt;
+    }
+    return tenths;
+}
+
+std::string InflationText(int tenths) {
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += static_cast<char>('0' + tenths % 10);
+    }
+    return text;
+}
+
+bool IsFirstDeathAge(int age) {
+    return age == 0 || (age >= FirstDeathEarliest && age <= FirstDeathLatest);
+}
+
+bool IsSurvivorBudget(int percent) {
+    return percent >= SurvivorBudgetLowest && percent <= SurvivorBudgetHighest;
+}
+
+int FirstSurvivorAge(const Plan& plan) {
+    const Law& law = LawOf(plan);
+    for (int age = std::max<int>(plan.FirstAge, YoungestFirstAge); age <= LastAge; ++age) {
+        if (law.SurvivorYear(plan, age)) {
+            return age;
+        }
+    }
+    return 0;
+}
+
+std::string OptionsInForce(const Plan& plan) {
+    const Law& law = LawOf(plan);
+    std::string text(law.Name);
+    if (text.empty() || !law.TakesOptions) {
+        return text;
+    }
+    if (plan.Inflation != 0) {
+        text += ", inflation " + InflationText(plan.Inflation) + " %";
+    }
+    if (const int age = FirstSurvivorAge(plan); age != 0) {
+        text += plan.Survives == Survivor::Spouse ? ", survivor: spouse" : ", survivor: self";
+        text += " from age " + std::to_string(age);
+    }
+    return text;
+}
