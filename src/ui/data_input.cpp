@@ -1,11 +1,13 @@
 #include "ui/data_input.h"
 
+#include <optional>
 #include <string_view>
 
 #include "model/amounts.h"
 #include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
+#include "model/plan_options.h"
 #include "model/real48.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
@@ -61,6 +63,16 @@ constexpr ControlRow kControls[] = {
     {"editPension",       "",                                   512, 240,  41,  17,   Bold(13),   "Taxable Pension, $/mo",               InputDigits("Pension")},
     {"Label15",           "Non-Taxable, $/mo",                  352, 272,   0,   0,   Bold(13)},
     {"editNonTaxable",    "",                                   512, 272,  41,  17,   Bold(13),   "Non-Taxable, $/mo",                   InputDigits("NonTaxable")},
+    // The options of a law that takes them, in the free rows of the left column.
+    {"lblInflation",      "Inflation, %/yr",                     64, 198,   0,   0,   Bold(11)},
+    {"editInflation",     "",                                   168, 197,  33,  15,   Bold(11),   "Inflation, %/yr",                     4},
+    {"lblFirstDeath",     "First death at age",                  64, 215,   0,   0,   Bold(11)},
+    {"editFirstDeath",    "",                                   168, 214,  25,  15,   Bold(11),   "First death at age",                  3},
+    {"lblSurvivor",       "Survivor:",                          198, 215,   0,   0,   Bold(11)},
+    {"RadioBtnSurvivorSelf",   "Self",                          248, 216,  44,  13,   Bold(11),   "Survivor: Self"},
+    {"RadioBtnSurvivorSpouse", "Spouse",                        292, 216,  58,  13,   Bold(11),   "Survivor: Spouse"},
+    {"lblSurvivorBudget", "Survivor's budget, % of the couple's", 64, 278,   0,   0,   Bold(11)},
+    {"editSurvivorBudget", "",                                  264, 277,  25,  15,   Bold(11),   "Survivor's budget, % of the couple's", 3},
     {"btnShowData",       "&Show Results Table",                160, 296, 137,  25,   FormFont},
     {"btnExit",           "&Exit",                              344, 296,  57,  25,   FormFont},
     {"memoDisplay",       "",                                     8,   0, 609, 321,   Bold(16),   "Help"},
@@ -97,6 +109,11 @@ constexpr NumericEdit kNumericEdits[] = {
      &TDataInput::editMonthlyBudgetClick},
     {&TDataInput::editGrowthRate, &TDataInput::editGrowthRateChange,
      &TDataInput::editGrowthRateClick},
+    {&TDataInput::editInflation, &TDataInput::editInflationChange, &TDataInput::editInflationClick},
+    {&TDataInput::editFirstDeath, &TDataInput::editFirstDeathChange,
+     &TDataInput::editFirstDeathClick},
+    {&TDataInput::editSurvivorBudget, &TDataInput::editSurvivorBudgetChange,
+     &TDataInput::editSurvivorBudgetClick},
 };
 
 // clang-format off
@@ -177,22 +194,72 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       editPension(MakeControl<TEdit>(*this, Row("editPension"))),
       Label15(MakeControl<TLabel>(*this, Row("Label15"))),
       editNonTaxable(MakeControl<TEdit>(*this, Row("editNonTaxable"))),
+      lblInflation(MakeControl<TLabel>(*this, Row("lblInflation"))),
+      editInflation(MakeControl<TEdit>(*this, Row("editInflation"))),
+      lblFirstDeath(MakeControl<TLabel>(*this, Row("lblFirstDeath"))),
+      editFirstDeath(MakeControl<TEdit>(*this, Row("editFirstDeath"))),
+      lblSurvivor(MakeControl<TLabel>(*this, Row("lblSurvivor"))),
+      RadioBtnSurvivorSelf(MakeControl<TRadioButton>(*this, Row("RadioBtnSurvivorSelf"))),
+      RadioBtnSurvivorSpouse(MakeControl<TRadioButton>(*this, Row("RadioBtnSurvivorSpouse"))),
+      lblSurvivorBudget(MakeControl<TLabel>(*this, Row("lblSurvivorBudget"))),
+      editSurvivorBudget(MakeControl<TEdit>(*this, Row("editSurvivorBudget"))),
       btnShowData(MakeControl<TButton>(*this, Row("btnShowData"))),
       btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))),
       plan_(plan), screens_(screens) {
     // clang-format on
-    ApplyRows(kControls, {&RadioGroup1,    &RadioBtnMFJ, &RadioBtnSingle,   &Label18,
-                          &Label3,         &lblSpouse,   &Label1,           &editBirthYr,
-                          &editBirthYrSp,  &Label12,     &editAge,          &editAgeSp,
-                          &lblRetireAge,   &editRetAge,  &lblMonthlyBudget, &editMonthlyBudget,
-                          &Label7,         &Label9,      &Label16,          &editIRA,
-                          &Label8,         &Label17,     &editNonIRA,       &Label10,
-                          &editGrowthRate, &Label13,     &Label14,          &Label2,
-                          &Label4,         &lblSpouse2,  &Label5,           &editSocSec,
-                          &editSocSecSp,   &Label6,      &editStartSocSec,  &editStartSocSecSp,
-                          &lblPension,     &editPension, &Label15,          &editNonTaxable,
-                          &btnShowData,    &btnExit,     &memoDisplay});
+    ApplyRows(kControls, {&RadioGroup1,
+                          &RadioBtnMFJ,
+                          &RadioBtnSingle,
+                          &Label18,
+                          &Label3,
+                          &lblSpouse,
+                          &Label1,
+                          &editBirthYr,
+                          &editBirthYrSp,
+                          &Label12,
+                          &editAge,
+                          &editAgeSp,
+                          &lblRetireAge,
+                          &editRetAge,
+                          &lblMonthlyBudget,
+                          &editMonthlyBudget,
+                          &Label7,
+                          &Label9,
+                          &Label16,
+                          &editIRA,
+                          &Label8,
+                          &Label17,
+                          &editNonIRA,
+                          &Label10,
+                          &editGrowthRate,
+                          &Label13,
+                          &Label14,
+                          &Label2,
+                          &Label4,
+                          &lblSpouse2,
+                          &Label5,
+                          &editSocSec,
+                          &editSocSecSp,
+                          &Label6,
+                          &editStartSocSec,
+                          &editStartSocSecSp,
+                          &lblPension,
+                          &editPension,
+                          &Label15,
+                          &editNonTaxable,
+                          &lblInflation,
+                          &editInflation,
+                          &lblFirstDeath,
+                          &editFirstDeath,
+                          &lblSurvivor,
+                          &RadioBtnSurvivorSelf,
+                          &RadioBtnSurvivorSpouse,
+                          &lblSurvivorBudget,
+                          &editSurvivorBudget,
+                          &btnShowData,
+                          &btnExit,
+                          &memoDisplay});
 
     for (const NumericEdit& numeric : kNumericEdits) {
         TEdit& edit = this->*numeric.Edit;
@@ -203,16 +270,26 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
     RadioBtnMFJ.SetChecked(true);
     RadioBtnMFJ.OnClick = [this] { RadioBtnMFJClick(); };
     RadioBtnSingle.OnClick = [this] { RadioBtnSingleClick(); };
+    // Who survives is a choice of its own, apart from the filing status.
+    RadioBtnSurvivorSelf.SetGroup("Survivor");
+    RadioBtnSurvivorSpouse.SetGroup("Survivor");
+    RadioBtnSurvivorSelf.SetChecked(true);
+    RadioBtnSurvivorSelf.OnClick = [this] { RadioBtnSurvivorSelfClick(); };
+    RadioBtnSurvivorSpouse.OnClick = [this] { RadioBtnSurvivorSpouseClick(); };
     btnShowData.OnClick = [this] { btnShowDataClick(); };
     btnExit.OnClick = [this] { btnExitClick(); };
 
     // The group frame takes no focus, so it has no place of its own between the edits and the
     // filing-status buttons.
-    SetTabOrder({&btnShowData,    &editBirthYr,  &btnExit,         &editBirthYrSp,
-                 &editSocSec,     &editSocSecSp, &editStartSocSec, &editStartSocSecSp,
-                 &editIRA,        &editNonIRA,   &editGrowthRate,  &editMonthlyBudget,
-                 &editRetAge,     &editPension,  &editAge,         &editAgeSp,
-                 &editNonTaxable, &RadioBtnMFJ,  &RadioBtnSingle,  &memoDisplay});
+    SetTabOrder({&btnShowData,        &editBirthYr,          &btnExit,
+                 &editBirthYrSp,      &editSocSec,           &editSocSecSp,
+                 &editStartSocSec,    &editStartSocSecSp,    &editIRA,
+                 &editNonIRA,         &editGrowthRate,       &editMonthlyBudget,
+                 &editRetAge,         &editPension,          &editAge,
+                 &editAgeSp,          &editNonTaxable,       &editInflation,
+                 &editFirstDeath,     &RadioBtnSurvivorSelf, &RadioBtnSurvivorSpouse,
+                 &editSurvivorBudget, &RadioBtnMFJ,          &RadioBtnSingle,
+                 &memoDisplay});
 
     BuildMenu<TDataInput>(MainMenu1, *this, memoDisplay, kMenu);
     ShowTaxLaw();
@@ -247,6 +324,11 @@ void TDataInput::UpdateScreen() {
     editRetAge.SetText(IntToStr(plan_.RetAge));
     editPension.SetText(FormatAmount(plan_.Pension));
     editNonTaxable.SetText(FormatAmount(plan_.NonTaxable));
+    editInflation.SetText(InflationText(plan_.Inflation));
+    editFirstDeath.SetText(FirstDeathText());
+    editSurvivorBudget.SetText(IntToStr(plan_.SurvivorBudget));
+    (plan_.Survives == Survivor::Spouse ? RadioBtnSurvivorSpouse : RadioBtnSurvivorSelf)
+        .SetChecked(true);
 
     ShowTaxLaw();
 
@@ -257,15 +339,77 @@ void TDataInput::UpdateScreen() {
 void TDataInput::ShowTaxLaw() {
     // Each law's item is named after the law's key.
     MainMenu1.SetChecked("mnuLaw" + std::string(LawOf(plan_).Key), true);
+    ShowOptionInputs();
+}
+
+void TDataInput::ShowOptionInputs() {
+    const bool inflation = InflationApplies(plan_);
+    for (TControl* control :
+         {static_cast<TControl*>(&lblInflation), static_cast<TControl*>(&editInflation)}) {
+        control->SetEnabled(inflation);
+    }
+    const bool survivors = SurvivorYearsApply(plan_);
+    for (TControl* control :
+         {static_cast<TControl*>(&lblFirstDeath), static_cast<TControl*>(&editFirstDeath),
+          static_cast<TControl*>(&lblSurvivor), static_cast<TControl*>(&RadioBtnSurvivorSelf),
+          static_cast<TControl*>(&RadioBtnSurvivorSpouse),
+          static_cast<TControl*>(&lblSurvivorBudget),
+          static_cast<TControl*>(&editSurvivorBudget)}) {
+        control->SetEnabled(survivors);
+    }
 }
 
 // The choice is the Plan's; the next "Show Results Table" runs under it.
 void TDataInput::mnuLaw1998Click() {
     plan_.Law = TaxLaw::Tables1998;
+    ShowOptionInputs();
 }
 
 void TDataInput::mnuLaw2026Click() {
     plan_.Law = TaxLaw::Federal2026;
+    ShowOptionInputs();
+}
+
+std::string TDataInput::FirstDeathText() const {
+    return plan_.FirstDeath == 0 ? std::string() : IntToStr(plan_.FirstDeath);
+}
+
+// Each option's edit stores what its rule takes and puts the stored value back otherwise.
+void TDataInput::editInflationChange() {
+    if (const std::optional<int> tenths = InflationEntry(editInflation.Text())) {
+        plan_.Inflation = static_cast<std::int16_t>(*tenths);
+    } else {
+        editInflation.SetText(InflationText(plan_.Inflation));
+    }
+}
+void TDataInput::editFirstDeathChange() {
+    if (const std::optional<int> age = FirstDeathEntry(editFirstDeath.Text())) {
+        plan_.FirstDeath = static_cast<std::int16_t>(*age);
+    } else {
+        editFirstDeath.SetText(FirstDeathText());
+    }
+}
+void TDataInput::editSurvivorBudgetChange() {
+    if (const std::optional<int> percent = SurvivorBudgetEntry(editSurvivorBudget.Text())) {
+        plan_.SurvivorBudget = static_cast<std::int16_t>(*percent);
+    } else {
+        editSurvivorBudget.SetText(IntToStr(plan_.SurvivorBudget));
+    }
+}
+void TDataInput::editInflationClick() {
+    editInflation.SelectAll();
+}
+void TDataInput::editFirstDeathClick() {
+    editFirstDeath.SelectAll();
+}
+void TDataInput::editSurvivorBudgetClick() {
+    editSurvivorBudget.SelectAll();
+}
+void TDataInput::RadioBtnSurvivorSelfClick() {
+    plan_.Survives = Survivor::Self;
+}
+void TDataInput::RadioBtnSurvivorSpouseClick() {
+    plan_.Survives = Survivor::Spouse;
 }
 
 std::string TDataInput::GrowthRateText() const {

@@ -38,6 +38,9 @@ public:
     void editNonTaxableChange();
     void editMonthlyBudgetChange();
     void editGrowthRateChange();
+    void editInflationChange();
+    void editFirstDeathChange();
+    void editSurvivorBudgetChange();
 
     void editBirthYrClick();
     void editBirthYrSpClick();
@@ -52,6 +55,11 @@ public:
     void editNonTaxableClick();
     void editMonthlyBudgetClick();
     void editGrowthRateClick();
+    void editInflationClick();
+    void editFirstDeathClick();
+    void editSurvivorBudgetClick();
+    void RadioBtnSurvivorSelfClick();
+    void RadioBtnSurvivorSpouseClick();
 
     void RadioBtnMFJClick();
     void RadioBtnSingleClick();
@@ -101,6 +109,15 @@ public:
     TEdit editPension;
     TLabel Label15;
     TEdit editNonTaxable;
+    TLabel lblInflation;
+    TEdit editInflation;
+    TLabel lblFirstDeath;
+    TEdit editFirstDeath;
+    TLabel lblSurvivor;
+    TRadioButton RadioBtnSurvivorSelf;
+    TRadioButton RadioBtnSurvivorSpouse;
+    TLabel lblSurvivorBudget;
+    TEdit editSurvivorBudget;
     TButton btnShowData;
     TButton btnExit;
     TMemo memoDisplay;
@@ -110,8 +127,11 @@ private:
     // is replaced by the member's text first.
     template <class T> void InputCheck(TEdit& edit, T Plan::*member);
     void SetSpouseVisible(bool visible);
-    // Checks the Tax Law item of the Plan's law.
+    // Checks the Tax Law item of the Plan's law and enables the inputs of its options.
     void ShowTaxLaw();
+    // Inflation under a law that takes it; the survivor's years also only for a joint plan.
+    void ShowOptionInputs();
+    std::string FirstDeathText() const;
     std::string GrowthRateText() const;
 
     Plan& plan_;
