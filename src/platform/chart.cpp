@@ -380,7 +380,14 @@ public:
         for (int k = 0; k < slotCount; ++k) {
             const int x = next.FirstX + k;
             if (x % labelStep == 0) {
-                xLabels.emplace_back(double(k), QString::number(x));
+                QString text = QString::number(x);
+                // Axis labels are rich text: a line break is a tag.
+                if (static_cast<std::size_t>(k) < next.XSubLabels.size()) {
+                    text += QStringLiteral("<br>") +
+                            QString::fromStdString(next.XSubLabels[static_cast<std::size_t>(k)])
+                                .toHtmlEscaped();
+                }
+                xLabels.emplace_back(double(k), text);
             }
         }
         SetAxisLabels(xAxis, xLabels, left - 1);
@@ -462,8 +469,11 @@ public:
         const ChartSeries& s = data.Series.at(static_cast<std::size_t>(index));
         const double value = s.Values.at(static_cast<std::size_t>(slot));
         std::string text = data.XTitle.empty() ? std::string() : data.XTitle + " ";
-        text += std::to_string(data.FirstX + slot) + ", " + s.Name + ": " + data.ValuePrefix +
-                ThousandsText(value);
+        text += std::to_string(data.FirstX + slot);
+        if (static_cast<std::size_t>(slot) < data.XSubLabels.size()) {
+            text += " (" + data.XSubLabels[static_cast<std::size_t>(slot)] + ")";
+        }
+        text += ", " + s.Name + ": " + data.ValuePrefix + ThousandsText(value);
         return text;
     }
 

@@ -43,7 +43,10 @@ struct ChartData {
     std::string Title;
     std::string XTitle; // also names the x in the hover text ("Age 67")
     int FirstX = 0;
-    int XLabelStep = 5;      // the x axis labels the x values divisible by this
+    int XLabelStep = 5; // the x axis labels the x values divisible by this
+    // A second line under the label of each slot's x ("2026" under "65"), one per slot from
+    // FirstX on; none when empty.
+    std::vector<std::string> XSubLabels;
     std::string ValuePrefix; // before every value shown ("$")
     std::vector<ChartSeries> Series;
     // The y axis reaches the lowest level at or above the largest value; levels above that one

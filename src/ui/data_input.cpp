@@ -71,33 +71,31 @@ consteval const ControlRow& Row(std::string_view name) {
     return RowOf(kControls, name);
 }
 
-// The edits a person can type into, with their change and click handlers.
+// The edits a person can type into, with their input and their change and click handlers.
 struct NumericEdit {
     TEdit TDataInput::*Edit;
+    std::string_view Input;
     void (TDataInput::*Change)();
     void (TDataInput::*Click)();
 };
 
+// clang-format off
 constexpr NumericEdit kNumericEdits[] = {
-    {&TDataInput::editBirthYr, &TDataInput::editBirthYrChange, &TDataInput::editBirthYrClick},
-    {&TDataInput::editBirthYrSp, &TDataInput::editBirthYrSpChange, &TDataInput::editBirthYrSpClick},
-    {&TDataInput::editRetAge, &TDataInput::editRetAgeChange, &TDataInput::editRetAgeClick},
-    {&TDataInput::editSocSec, &TDataInput::editSocSecChange, &TDataInput::editSocSecClick},
-    {&TDataInput::editSocSecSp, &TDataInput::editSocSecSpChange, &TDataInput::editSocSecSpClick},
-    {&TDataInput::editStartSocSec, &TDataInput::editStartSocSecChange,
-     &TDataInput::editStartSocSecClick},
-    {&TDataInput::editStartSocSecSp, &TDataInput::editStartSocSecSpChange,
-     &TDataInput::editStartSocSecSpClick},
-    {&TDataInput::editIRA, &TDataInput::editIRAChange, &TDataInput::editIRAClick},
-    {&TDataInput::editNonIRA, &TDataInput::editNonIRAChange, &TDataInput::editNonIRAClick},
-    {&TDataInput::editPension, &TDataInput::editPensionChange, &TDataInput::editPensionClick},
-    {&TDataInput::editNonTaxable, &TDataInput::editNonTaxableChange,
-     &TDataInput::editNonTaxableClick},
-    {&TDataInput::editMonthlyBudget, &TDataInput::editMonthlyBudgetChange,
-     &TDataInput::editMonthlyBudgetClick},
-    {&TDataInput::editGrowthRate, &TDataInput::editGrowthRateChange,
-     &TDataInput::editGrowthRateClick},
+    {&TDataInput::editBirthYr,       "BirthYr",       &TDataInput::editBirthYrChange,       &TDataInput::editBirthYrClick},
+    {&TDataInput::editBirthYrSp,     "BirthYrSp",     &TDataInput::editBirthYrSpChange,     &TDataInput::editBirthYrSpClick},
+    {&TDataInput::editRetAge,        "RetAge",        &TDataInput::editRetAgeChange,        &TDataInput::editRetAgeClick},
+    {&TDataInput::editSocSec,        "SocSec",        &TDataInput::editSocSecChange,        &TDataInput::editSocSecClick},
+    {&TDataInput::editSocSecSp,      "SocSecSp",      &TDataInput::editSocSecSpChange,      &TDataInput::editSocSecSpClick},
+    {&TDataInput::editStartSocSec,   "StartSocSec",   &TDataInput::editStartSocSecChange,   &TDataInput::editStartSocSecClick},
+    {&TDataInput::editStartSocSecSp, "StartSocSecSp", &TDataInput::editStartSocSecSpChange, &TDataInput::editStartSocSecSpClick},
+    {&TDataInput::editIRA,           "IRA",           &TDataInput::editIRAChange,           &TDataInput::editIRAClick},
+    {&TDataInput::editNonIRA,        "NonIRA",        &TDataInput::editNonIRAChange,        &TDataInput::editNonIRAClick},
+    {&TDataInput::editPension,       "Pension",       &TDataInput::editPensionChange,       &TDataInput::editPensionClick},
+    {&TDataInput::editNonTaxable,    "NonTaxable",    &TDataInput::editNonTaxableChange,    &TDataInput::editNonTaxableClick},
+    {&TDataInput::editMonthlyBudget, "MonthlyBudget", &TDataInput::editMonthlyBudgetChange, &TDataInput::editMonthlyBudgetClick},
+    {&TDataInput::editGrowthRate,    "GrowthRate",    &TDataInput::editGrowthRateChange,    &TDataInput::editGrowthRateClick},
 };
+// clang-format on
 
 // clang-format off
 constexpr MenuRow<TDataInput> kMenu[] = {
@@ -123,12 +121,11 @@ constexpr MenuRow<TDataInput> kMenu[] = {
 };
 // clang-format on
 
-std::string TextOf(std::int16_t value) {
-    return IntToStr(value);
-}
-
-std::string TextOf(float value) {
-    return FormatAmount(value);
+// An edit left while it holds no number yet shows the 0 its member holds.
+void FinishEntry(TEdit& edit) {
+    if (IsUnfinishedEntry(edit.Text())) {
+        edit.SetText("0");
+    }
 }
 
 } // namespace
@@ -198,6 +195,12 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
         TEdit& edit = this->*numeric.Edit;
         edit.OnChange = [this, change = numeric.Change] { (this->*change)(); };
         edit.OnClick = [this, click = numeric.Click] { (this->*click)(); };
+        // What a keystroke or a paste may leave is the input's own rule; anything else is
+        // refused with a beep before it reaches the text.
+        edit.SetEntryRule([input = FindPlanInput(numeric.Input)](const std::string& proposed) {
+            return KeptEntry(*input, proposed);
+        });
+        edit.OnExit = [&edit] { FinishEntry(edit); };
     }
     // Checked before the handlers are attached: creating the screen runs none of them.
     RadioBtnMFJ.SetChecked(true);
@@ -273,11 +276,15 @@ std::string TDataInput::GrowthRateText() const {
 }
 
 template <class T> void TDataInput::InputCheck(TEdit& edit, T Plan::*member) {
-    if (!IsStorableEntry(StrToIntDef(edit.Text(), -1))) {
-        // A changed text runs this check once more, nested; it stores the same value.
-        edit.SetText(TextOf(plan_.*member));
+    // The entry rule has let only digits through (and a minus for the budget): nothing typed yet
+    // stands for 0 until a digit comes.
+    StoreInput(plan_, member, EntryNumber(edit.Text()));
+}
+
+void TDataInput::FinishEntries() {
+    for (const NumericEdit& numeric : kNumericEdits) {
+        FinishEntry(this->*numeric.Edit);
     }
-    StoreInput(plan_, member, StrToIntDef(edit.Text(), -1));
 }
 
 void TDataInput::editBirthYrChange() {
@@ -321,10 +328,8 @@ void TDataInput::editMonthlyBudgetChange() {
     InputCheck(editMonthlyBudget, &Plan::MonthlyBudget);
 }
 void TDataInput::editGrowthRateChange() {
-    // The percentage stays in the edit until "Show Results Table" applies it.
-    if (StrToIntDef(editGrowthRate.Text(), -1) < 0) {
-        editGrowthRate.SetText(GrowthRateText());
-    }
+    // The whole percent stays in the edit, as the entry rule keeps it, until "Show Results
+    // Table" applies it.
 }
 
 // A click selects the whole text, so what is typed next replaces it.
@@ -390,7 +395,9 @@ void TDataInput::RadioBtnSingleClick() {
 }
 
 void TDataInput::btnShowDataClick() {
-    plan_.GrowthRate = GrowthRateFromPercent(StrToInt(editGrowthRate.Text()));
+    // Pressed from the keyboard the button may not have taken the focus from an edit left empty.
+    FinishEntries();
+    plan_.GrowthRate = GrowthRateFromPercent(EntryNumber(editGrowthRate.Text()));
 
     const ShowResultsCheck check = CheckShowResults(plan_);
     switch (check.Outcome) {

@@ -181,4 +181,19 @@ TEST_F(ChartFixture, HoverShowsTheXAndTheExactValue) {
     EXPECT_EQ(chart.LastHoverText(), "Age 69, Balance before: $6");
 }
 
+TEST_F(ChartFixture, TheXAxisCanShowASecondLineUnderEachLabel) {
+    ChartData d = Sample();
+    for (int k = 0; k < 10; ++k) {
+        d.XSubLabels.push_back(std::to_string(2026 + k));
+    }
+    chart.SetData(d);
+    // Only the labelled slots (65, 70) show their second line; the hover tells every slot's.
+    EXPECT_EQ(chart.XAxisLabels(), (std::vector<std::string>{"65<br>2026", "70<br>2031"}));
+    EXPECT_EQ(chart.HoverText(0, 3), "Age 68 (2029), Taxable income: $0");
+    // A second line that would read as markup is shown as its text.
+    d.XSubLabels[0] = "<b>";
+    chart.SetData(d);
+    EXPECT_EQ(chart.XAxisLabels().front(), "65<br>&lt;b&gt;");
+}
+
 } // namespace
