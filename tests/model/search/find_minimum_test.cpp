@@ -402,6 +402,18 @@ TEST(FindMinimum, IsAtOrBelowTheBetterPlansOfTheIssue) {
     }
 }
 
+// Sanitizer builds run every 16th plan of the random sets and every fourth of the later misses:
+// a search there takes seconds. The searches from three starts run every third plan of the
+// random sets (every 48th).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t RandomSetStride = 16;
+constexpr std::size_t MissedStride = 4;
+#else
+constexpr std::size_t RandomSetStride = 1;
+constexpr std::size_t MissedStride = 1;
+#endif
+constexpr std::size_t StartsStride = 3 * RandomSetStride;
+
 double Allowed(const SearchPlanCase& c) {
     return std::max(2.0, 0.00005 * c.reference);
 }
@@ -410,7 +422,7 @@ double Allowed(const SearchPlanCase& c) {
 // above), the couple of 2032 under 2026 law ($414 above), and 2026 plans of ten to fifteen years
 // drawn at random ($4 to $482 above).
 TEST(FindMinimum, IsWithinAFewDollarsOfTheLowerPlansOfTheLaterIssues) {
-    for (std::size_t k = 0; k < std::size(MissedPlans); ++k) {
+    for (std::size_t k = 0; k < std::size(MissedPlans); k += MissedStride) {
         const SearchPlanCase& c = MissedPlans[k];
         Plan plan;
         MakeSearchPlan(plan, c);
@@ -433,16 +445,6 @@ TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheHardPlans) {
         EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << "plan " << k;
     }
 }
-
-// Sanitizer builds run every eighth plan of the random sets and of the later misses: a search
-// there takes seconds. The searches from three starts run every third plan of the random sets
-// (every 24th).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t RandomSetStride = 8;
-#else
-constexpr std::size_t RandomSetStride = 1;
-#endif
-constexpr std::size_t StartsStride = 3 * RandomSetStride;
 
 // The plans of the random sets that the tests run, with their names.
 struct NamedPlan {
@@ -509,7 +511,7 @@ TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheIssuesPlans) {
     for (std::size_t k = 0; k < std::size(IssuePlans); ++k) {
         cases.push_back({"IssuePlans[" + std::to_string(k) + "]", &IssuePlans[k]});
     }
-    for (std::size_t k = 0; k < std::size(MissedPlans); k += RandomSetStride) {
+    for (std::size_t k = 0; k < std::size(MissedPlans); k += MissedStride) {
         cases.push_back({"MissedPlans[" + std::to_string(k) + "]", &MissedPlans[k]});
     }
     ExpectEndsAlikeFromAnyStartingPlan(cases);
