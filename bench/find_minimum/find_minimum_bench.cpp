@@ -169,6 +169,9 @@ void RandomSetWithOptions2026(benchmark::State& state) {
 void RandomSetWithSurvivors2026(benchmark::State& state) {
     PlanSet(state, RandomPlansWithSurvivors2026);
 }
+void RandomSetWithRoth2026(benchmark::State& state) {
+    PlanSet(state, RandomPlansWithRoth2026);
+}
 void IssueSet(benchmark::State& state) {
     PlanSet(state, IssuePlans);
 }
@@ -194,6 +197,7 @@ BENCHMARK(RandomSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RandomSet2026)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RandomSetWithOptions2026)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RandomSetWithSurvivors2026)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RandomSetWithRoth2026)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(IssueSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MissedSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HardSet)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -7,14 +7,16 @@
 // keeping what ends lower; a last scan moves every pair of years a few dollars either way.
 //
 //   pelladon_search_reference SET [index ...] [runs=N]
-//       SET is issue, missed, hard, random, random2026, options2026 or survivors2026 (the
-//       tables of search_plans.h). For each
+//       SET is issue, missed, hard, random, random2026, options2026, survivors2026 or
+//       roth2026 (the tables of search_plans.h). For each
 //       plan: the best total found, what Find Minimum finds, the gap, Find Minimum's time and runs,
 //       and the best plan's entries.
-//   pelladon_search_reference generate COUNT SEED [runs=N] [years=LOW-HIGH] [options|survivors]
+//   pelladon_search_reference generate COUNT SEED [runs=N] [years=LOW-HIGH]
+//                                                                [options|survivors|roth]
 //       Draws COUNT random 2026-law plans, from LOW to HIGH adjustable years in turn (1 to 15),
 //       with options inflation of 0 to 5 % and, for half the couples, survivor's years (with
-//       survivors, couples only, each with survivor's years),
+//       survivors, couples only, each with survivor's years; with roth, the options and Roth
+//       balances, conversions and Medicare's surcharges too),
 //       searches each and prints them as rows of search_plans.h with the lower of the best total
 //       and Find Minimum's as the reference; tells on stderr where Find Minimum misses.
 //
@@ -52,6 +54,8 @@ int YearsHigh = 15;
 // couples only, each with survivor's years.
 bool WithOptions = false;
 bool Survivors = false;
+// Whether generate draws Roth balances, conversions and Medicare's surcharges too.
+bool WithRoth = false;
 
 class Reference {
 public:
@@ -296,6 +300,11 @@ SearchPlanCase DrawPlan(std::mt19937& random, int years) {
                 c.survivorBudget = in(50, 100);
             }
         }
+        if (WithRoth) {
+            c.roth = random() % 2 ? 0.0f : logIn(10000, 500000);
+            c.earlyTo = random() % 3 ? EarlyDestination::Roth : EarlyDestination::Savings;
+            c.medicare = random() % 2 == 0;
+        }
         if (AdjustableYears(c) == years) {
             return c;
         }
@@ -353,9 +362,14 @@ void PrintRow(const SearchPlanCase& c, float reference) {
                 c.status, c.currentYear, c.birthYr, c.birthYrSp, c.retAge, double(c.ira),
                 double(c.nonIRA), double(c.monthlyBudget), c.socSec, c.socSecSp, c.startSocSec,
                 c.startSocSecSp, double(c.pension), c.growth, double(reference));
-    if (WithOptions) {
+    if (WithOptions || WithRoth) {
         std::printf(", %d, %d, Survivor::%s, %d", c.inflation, c.firstDeath,
                     c.survives == Survivor::Spouse ? "Spouse" : "Self", c.survivorBudget);
+    }
+    if (WithRoth) {
+        std::printf(", %.0f, EarlyDestination::%s, %s", double(c.roth),
+                    c.earlyTo == EarlyDestination::Roth ? "Roth" : "Savings",
+                    c.medicare ? "true" : "false");
     }
     std::printf("},\n");
 }
@@ -369,6 +383,8 @@ int main(int argc, char** argv) {
             RunsPerPlan = std::atol(argv[i] + 5);
         } else if (std::strcmp(argv[i], "options") == 0) {
             WithOptions = true;
+        } else if (std::strcmp(argv[i], "roth") == 0) {
+            WithOptions = WithRoth = true;
         } else if (std::strcmp(argv[i], "survivors") == 0) {
             WithOptions = Survivors = true;
         } else if (std::strncmp(argv[i], "years=", 6) == 0) {
@@ -385,7 +401,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pelladon_search_reference issue|missed|hard|random|random2026 "
                              "[index ...] "
                              "[runs=N]\n       pelladon_search_reference generate COUNT SEED "
-                             "[runs=N] [years=LOW-HIGH] [options|survivors]\n");
+                             "[runs=N] [years=LOW-HIGH] [options|survivors|roth]\n");
         return 2;
     }
     if (args[0] == "generate" && args.size() == 3) {
@@ -425,6 +441,8 @@ int main(int argc, char** argv) {
         set = RandomPlansWithOptions2026;
     } else if (args[0] == "survivors2026") {
         set = RandomPlansWithSurvivors2026;
+    } else if (args[0] == "roth2026") {
+        set = RandomPlansWithRoth2026;
     } else {
         std::fprintf(stderr, "unknown set %s\n", args[0].c_str());
         return 2;

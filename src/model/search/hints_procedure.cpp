@@ -12,7 +12,7 @@ void RunHints(Runner& runner, Candidate& best, int maxRuns, HintsOrder order) {
         Entries x = best.x;
         if (up) {
             x[i] = RaisedPlan(
-                x[i], static_cast<float>(best.views[static_cast<std::size_t>(i)].shown), step);
+                x[i], static_cast<float>(best.views[static_cast<std::size_t>(i)].upFrom), step);
         } else {
             if (!(x[i] > 0)) {
                 return false; // Down on a year without a plan changes nothing

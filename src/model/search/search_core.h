@@ -6,6 +6,7 @@
 #include "model/plan.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
+#include "model/roth.h"
 #include "model/search/find_minimum.h"
 #include "model/tax_law.h"
 
@@ -35,7 +36,10 @@ using Entries = std::array<float, MaxYears>;
 
 // What a run did in one adjustable year, read right after the year was projected.
 struct YearView {
-    double shown = 0; // IRAWithdraw
+    // What the year's plan moved: IRAWithdraw, or the conversion where the planned amounts are
+    // conversions into the Roth IRA (the IRA's outflow then holds the need's part too).
+    double shown = 0;
+    double upFrom = 0; // what the Up button starts from (ShownForUp)
     // The withdrawal lies in [lower, upper] whatever is planned: below lower the Non-IRA savings
     // cannot cover the rest of the need, above upper the IRA is empty.
     double lower = 0;
@@ -64,7 +68,8 @@ class Runner {
 public:
     explicit Runner(Plan& plan)
         : plan_(plan), first_(plan.FirstAge), last_(LastAdjustableAge(plan)),
-          years_(last_ + 1 - plan.FirstAge), record_([this](int age) { Record(age); }) {}
+          years_(last_ + 1 - plan.FirstAge), converts_(ConvertsToRoth(plan)),
+          record_([this](int age) { Record(age); }) {}
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
@@ -119,7 +124,8 @@ private:
         }
         const Plan& p = plan_;
         YearView& v = views_[static_cast<std::size_t>(age - first_)];
-        v.shown = p.IRAWithdraw[age];
+        v.shown = converts_ ? p.RothConversion[age] : p.IRAWithdraw[age];
+        v.upFrom = ShownForUp(p, age);
         const double na = double(p.NonIRABalance) + p.NonIRAWithdraw[age];
         v.upper = double(p.IRABalance) + p.IRAWithdraw[age];
         v.lower = std::clamp(double(p.BudgetNeed) - na, 0.0, v.upper);
@@ -139,6 +145,7 @@ private:
     int first_;
     int last_;
     int years_;
+    bool converts_;
     int runs_ = 0;
     int stopped_ = 0;
     Views views_{};

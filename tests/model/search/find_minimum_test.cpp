@@ -2,6 +2,7 @@
 #include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/real48.h"
+#include "model/roth.h"
 #include "model/search/find_minimum.h"
 #include "model/search/search_plans.h"
 #include "model/tax_table.h"
@@ -519,6 +520,78 @@ TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheIssuesPlans) {
 
 TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheRandomSets) {
     ExpectEndsAlikeFromAnyStartingPlan(RandomSetPlans(StartsStride));
+}
+
+// Under conversions into the Roth IRA and with Medicare's surcharges counted, the search still
+// leaves a plan it ran, of whole dollars within what the IRA gave, never above the starting plan,
+// no plan or the HINTS method.
+TEST(FindMinimum, LeavesASoundPlanUnderConversionsAndSurcharges) {
+    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); k += 3 * RandomSetStride) {
+        const SearchPlanCase& c = RandomPlansWithRoth2026[k];
+        SCOPED_TRACE("RandomPlansWithRoth2026[" + std::to_string(k) + "]");
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        plan.TotalFedTax = 4321;
+        plan.PrevTotalFedTax = 8765;
+        const PlanSearch result = FindMinimumPlan(plan);
+        ExpectLeftAsFound(plan, result, FindMinimumMaxRuns);
+        ASSERT_TRUE(result.StartTotal && result.ZeroTotal);
+        EXPECT_LE(*result.FoundTotal, *result.StartTotal);
+        EXPECT_LE(*result.FoundTotal, *result.ZeroTotal);
+        Plan hintsPlan;
+        MakeSearchPlan(hintsPlan, c);
+        const PlanSearch hints = HintsProcedurePlan(hintsPlan);
+        ASSERT_TRUE(hints.FoundTotal);
+        EXPECT_LE(*result.FoundTotal, *hints.FoundTotal);
+    }
+}
+
+// The promise on the plans with conversions and surcharges: kept visible until the global part
+// models the Roth and the surcharges.
+TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLongSearchUnderConversionsAndSurcharges) {
+    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); ++k) {
+        const SearchPlanCase& c = RandomPlansWithRoth2026[k];
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        const PlanSearch result = FindMinimumPlan(plan);
+        ASSERT_TRUE(result.FoundTotal) << k;
+        EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << "plan " << k;
+    }
+}
+
+// Where the planned amounts are conversions the search moves the conversion, not the IRA's whole
+// outflow, which holds the need's part too: with one adjustable year it finds what trying every
+// whole-dollar conversion finds. The savings are empty, so the IRA gives the need as well.
+TEST(FindMinimum, UnderConversionsAgreesWithTryingEveryDollarInOneYear) {
+    for (const bool medicare : {false, true}) {
+        SCOPED_TRACE(medicare ? "surcharges counted" : "no surcharges");
+        SearchPlanCase c{"Single", 2034, 1960, 1960, 74, 60000, 0, 3500,
+                         1800,     0,    67,   67,   0,  5,     0, TaxLaw::Federal2026};
+        c.earlyTo = EarlyDestination::Roth;
+        c.roth = 20000;
+        c.medicare = medicare;
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        ASSERT_TRUE(ConvertsToRoth(plan));
+        ASSERT_EQ(plan.FirstAge, 74);
+        ASSERT_EQ(LastAdjustableAge(plan), 74);
+        std::optional<float> lowest;
+        for (float w = 0; w <= 63000; ++w) {
+            plan.PlannedIRAWithdraw[74] = w;
+            const auto total = Total(plan);
+            if (total && (!lowest || *total < *lowest)) {
+                lowest = total;
+            }
+        }
+        ASSERT_TRUE(lowest);
+        MakeSearchPlan(plan, c);
+        plan.TotalFedTax = 4321;
+        plan.PrevTotalFedTax = 8765;
+        const PlanSearch result = FindMinimumPlan(plan);
+        ExpectLeftAsFound(plan, result, FindMinimumMaxRuns);
+        EXPECT_GT(plan.IRAWithdraw[74], plan.RothConversion[74]) << "the IRA gives no need";
+        EXPECT_EQ(result.FoundTotal, lowest) << "found at " << plan.PlannedIRAWithdraw[74];
+    }
 }
 
 } // namespace
