@@ -190,8 +190,8 @@ TEST_F(TaxLawScreens, TheChartDrawsTheLawsBracketsAndShadesItsEarlyYears) {
     EXPECT_EQ(income.DrawnSpans(), (std::vector<ChartSpan>{{66, 74, "Years you can plan"}}));
     const std::vector<ChartLevel>& levels = income.Data().Levels;
     ASSERT_EQ(levels.size(), 6u);
-    EXPECT_EQ(levels[0], (ChartLevel{12400, "10 %"}));
-    EXPECT_EQ(levels[2], (ChartLevel{105700, "22 %"}));
+    EXPECT_EQ(levels[0], (ChartLevel{12400, "top of 10 %"}));
+    EXPECT_EQ(levels[2], (ChartLevel{105700, "top of 22 %"}));
     // The bars are the rows of the 2026 run: 23150 taxable at 73.
     EXPECT_EQ(income.SeriesValues(0).at(73 - 66), 23150);
 }
