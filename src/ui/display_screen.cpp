@@ -422,6 +422,9 @@ void TDisplayScreen::ChangePlan(const std::function<void()>& change) {
 void TDisplayScreen::UpdateUndoItems() {
     MainMenu1.SetEnabled("mnuUndo", history_.CanUndo());
     MainMenu1.SetEnabled("mnuRedo", history_.CanRedo());
+    if (chart_ != nullptr) {
+        chart_->SetUndoEnabled(history_.CanUndo(), history_.CanRedo());
+    }
 }
 
 void TDisplayScreen::UpdateDisplayScreen() {
@@ -471,6 +474,7 @@ void TDisplayScreen::mnuShowChartClick() {
         chart_->OnBack = [this] { Show(); };
         chart_->OnUndo = [this] { mnuUndoClick(); };
         chart_->OnRedo = [this] { mnuRedoClick(); };
+        UpdateUndoItems();
     }
     // Drawn before it shows, from the plan the table shows now.
     comparison_.Run(plan_);
