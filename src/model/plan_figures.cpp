@@ -8,6 +8,7 @@ void BeginFigures(RunFigures& figures, const Plan& plan) {
     figures.YearsDone = 0;
     figures.End = RunEnd::Completed;
     figures.TotalFedTax = 0;
+    figures.FirstUnmetAge = 0;
 }
 
 void RecordYear(RunFigures& figures, const Plan& plan, int age) {
@@ -17,6 +18,9 @@ void RecordYear(RunFigures& figures, const Plan& plan, int age) {
         YearFigures{static_cast<float>(row.TaxableIncome), static_cast<float>(row.PWFedTax),
                     static_cast<float>(row.NonIRABalance), static_cast<float>(row.IRABalance)};
     figures.YearsDone = age - figures.FirstAge + 1;
+    if (figures.FirstUnmetAge == 0 && !BudgetMet(plan, age)) {
+        figures.FirstUnmetAge = age;
+    }
 }
 
 void EndFigures(RunFigures& figures, const Plan& plan, RunEnd end) {
@@ -24,6 +28,10 @@ void EndFigures(RunFigures& figures, const Plan& plan, RunEnd end) {
     figures.TotalFedTax = plan.TotalFedTax;
 }
 
+std::vector<BracketLine> BracketLinesAt(const Plan& plan, int age) {
+    return LawOf(plan).BracketTops(plan, age);
+}
+
 std::vector<BracketLine> BracketLines(const Plan& plan) {
-    return LawOf(plan).BracketTops(plan, plan.FirstAge);
+    return BracketLinesAt(plan, plan.FirstAge);
 }

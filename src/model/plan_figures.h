@@ -23,6 +23,7 @@ struct RunFigures {
     int YearsDone = 0;
     RunEnd End = RunEnd::Completed;
     float TotalFedTax = 0; // the run's total; a partial sum after a stop at the limit
+    int FirstUnmetAge = 0; // the first age whose budget was not met (BudgetMet), 0 for none
     AgeSchedule<YearFigures> Years;
 
     bool Completed() const { return End == RunEnd::Completed; }
@@ -35,6 +36,9 @@ void BeginFigures(RunFigures& figures, const Plan& plan);
 void RecordYear(RunFigures& figures, const Plan& plan, int age);
 void EndFigures(RunFigures& figures, const Plan& plan, RunEnd end);
 
-// The bracket tops of the plan's law, lowest first: those of the active table under the 1998
-// tables, the six tops of the filing status under 2026 law.
+// The bracket tops of the plan's law in the row of an age, lowest first: those of the active
+// table under the 1998 tables, every year alike; under 2026 law the six tops of the row's tax
+// year (they rise with inflation; in a survivor's year they are the Single ones).
+std::vector<BracketLine> BracketLinesAt(const Plan& plan, int age);
+// Those of the first row.
 std::vector<BracketLine> BracketLines(const Plan& plan);

@@ -1,6 +1,11 @@
 #include "model/plan_options.h"
 
+#include "model/ages.h"
 #include "model/inflation.h"
+#include "model/law.h"
+#include "model/plan.h"
+
+#include <algorithm>
 
 #include <cstddef>
 
@@ -51,4 +56,30 @@ bool IsFirstDeathAge(int age) {
 
 bool IsSurvivorBudget(int percent) {
     return percent >= SurvivorBudgetLowest && percent <= SurvivorBudgetHighest;
+}
+
+int FirstSurvivorAge(const Plan& plan) {
+    const Law& law = LawOf(plan);
+    for (int age = std::max<int>(plan.FirstAge, YoungestFirstAge); age <= LastAge; ++age) {
+        if (law.SurvivorYear(plan, age)) {
+            return age;
+        }
+    }
+    return 0;
+}
+
+std::string OptionsInForce(const Plan& plan) {
+    const Law& law = LawOf(plan);
+    std::string text(law.Name);
+    if (text.empty() || !law.TakesOptions) {
+        return text;
+    }
+    if (plan.Inflation != 0) {
+        text += ", inflation " + InflationText(plan.Inflation) + " %";
+    }
+    if (const int age = FirstSurvivorAge(plan); age != 0) {
+        text += plan.Survives == Survivor::Spouse ? ", survivor: spouse" : ", survivor: self";
+        text += " from age " + std::to_string(age);
+    }
+    return text;
 }

@@ -23,3 +23,12 @@ bool IsFirstDeathAge(int age);
 inline constexpr int SurvivorBudgetLowest = 1;
 inline constexpr int SurvivorBudgetHighest = 100;
 bool IsSurvivorBudget(int percent);
+
+// The first row of the survivor's years under the plan's law, 0 for none.
+int FirstSurvivorAge(const Plan& plan);
+
+// The law and its options in force, as the Results Table's caption and Copy Table name them:
+// "2026 law, inflation 2.5 %, survivor: spouse from age 86" (the first row of the survivor's
+// years), the law's name alone without options, and nothing for a law without a name (the 1998
+// tables, which take no options).
+std::string OptionsInForce(const Plan& plan);

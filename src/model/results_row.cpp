@@ -1,7 +1,11 @@
 #include "model/results_row.h"
 
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
+#include "model/roth.h"
+#include "model/tax_law.h"
 
 ResultsRow ReadResultsRow(const Plan& plan, int age) {
     return {
@@ -17,14 +21,43 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
         .IRABalance = plan.IRABalance,
         .TaxableIncome = plan.TaxableIncome[age],
         .PWFedTax = plan.PWFedTax[age],
+        .RothBalance = plan.RothBalance,
+        .MedicareSurcharge = plan.MedicareSurcharge[age],
         .Survivors = LawOf(plan).SurvivorYear(plan, age),
+        .Year = YearOfAge(plan, age),
+        .IRAWithdrawPlanned = IsPlannedWithdrawal(plan, age),
     };
+}
+
+bool IsPlannedWithdrawal(const Plan& plan, int age) {
+    return IsAdjustableAge(plan, age) && plan.PlannedIRAWithdraw[age] > 0;
+}
+
+int YearOfAge(const Plan& plan, int age) {
+    return TaxYearOfRow(plan.CurrentYear, plan.Age, age);
+}
+
+bool BudgetMet(const Plan& plan, int age) {
+    if (plan.NonIRABalance > 0 || plan.IRABalance > 0) {
+        return true;
+    }
+    const double drawn = double(plan.NonIRAWithdraw[age]) + plan.IRAWithdraw[age];
+    return double(plan.BudgetNeed) - drawn < 0.5;
+}
+
+std::string BudgetNotMetMessage(int age) {
+    return "The savings run out at age " + std::to_string(age) +
+           ": the budget is not met from then on";
 }
 
 std::array<double, 11> RowAmounts(const ResultsRow& row) {
     return {row.Pension,        row.AnnualSocSec,  row.TaxableSocSec, row.NonIRAInterest,
             row.NonIRAWithdraw, row.NonIRABalance, row.IRAInterest,   row.IRAWithdraw,
             row.IRABalance,     row.TaxableIncome, row.PWFedTax};
+}
+
+ExtraColumns ExtraColumnsOf(const Plan& plan) {
+    return {.Roth = ShowsRoth(plan), .Medicare = CountsMedicare(plan)};
 }
 
 std::int32_t DeductionWithExemptions(const Plan& plan) {

@@ -17,6 +17,29 @@ bool HasSurvivorYears(const Plan& plan) {
     return plan.FirstDeath > 0 && federal2026::FiguresOf(plan.FilingStatus) == &federal2026::Joint;
 }
 
+Year2026 YearOf2026(const Plan& plan, const federal2026::StatusFigures& status, int age) {
+    Year2026 year;
+    year.TaxYear = TaxYearOfRow(plan.CurrentYear, plan.Age, age);
+    // The year of the death itself is still a joint year.
+    year.Survivors = plan.FirstDeath > 0 && &status == &federal2026::Joint && age > plan.FirstDeath;
+    year.Figures = year.Survivors ? federal2026::Single : status;
+    if (plan.Inflation != 0) {
+        year.FiguresFit = federal2026::IndexFigures(
+            year.Figures, InflationFactor(plan.Inflation, year.TaxYear - federal2026::FiguresYear));
+    }
+    const int spouseAge = age + plan.AgeSp - plan.Age;
+    if (year.Survivors) {
+        // "65 or over" looks at the survivor alone.
+        const int survivorAge = plan.Survives == Survivor::Spouse ? spouseAge : age;
+        year.PersonsOver64 = survivorAge > 64 ? 1 : 0;
+    } else {
+        year.PersonsOver64 = federal2026::PersonsOver64(status, age, spouseAge);
+    }
+    // Entered in today's dollars: indexed from CurrentYear.
+    year.PersonFactor = InflationFactor(plan.Inflation, year.TaxYear - plan.CurrentYear);
+    return year;
+}
+
 const AgeSchedule<Year2026>& YearsOf2026(Plan& plan, const federal2026::StatusFigures& status) {
     Years2026& kept = plan.Years2026Kept;
     // Without survivor's years the age of death and the survivor change nothing.
@@ -30,26 +53,7 @@ const AgeSchedule<Year2026>& YearsOf2026(Plan& plan, const federal2026::StatusFi
     kept.ByAge = {};
     for (int a = std::max<int>(plan.FirstAge, AgeSchedule<Year2026>::FirstAge);
          a <= AgeSchedule<Year2026>::LastAge; ++a) {
-        Year2026& year = kept.ByAge[a];
-        year.TaxYear = TaxYearOfRow(plan.CurrentYear, plan.Age, a);
-        // The year of the death itself is still a joint year.
-        year.Survivors = survivors && a > firstDeath;
-        year.Figures = year.Survivors ? federal2026::Single : status;
-        if (plan.Inflation != 0) {
-            year.FiguresFit = federal2026::IndexFigures(
-                year.Figures,
-                InflationFactor(plan.Inflation, year.TaxYear - federal2026::FiguresYear));
-        }
-        const int spouseAge = a + plan.AgeSp - plan.Age;
-        if (year.Survivors) {
-            // "65 or over" looks at the survivor alone.
-            const int survivorAge = plan.Survives == Survivor::Spouse ? spouseAge : a;
-            year.PersonsOver64 = survivorAge > 64 ? 1 : 0;
-        } else {
-            year.PersonsOver64 = federal2026::PersonsOver64(status, a, spouseAge);
-        }
-        // Entered in today's dollars: indexed from CurrentYear.
-        year.PersonFactor = InflationFactor(plan.Inflation, year.TaxYear - plan.CurrentYear);
+        kept.ByAge[a] = YearOf2026(plan, status, a);
     }
     kept.Inflation = plan.Inflation;
     kept.CurrentYear = plan.CurrentYear;

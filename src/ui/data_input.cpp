@@ -24,6 +24,8 @@ constexpr ControlRow kControls[] = {
     {"RadioGroup1",       "Federal Income Tax Filing Status",    64,   8, 233,  49,   Bold(16)},
     {"RadioBtnMFJ",       "Married Filing Joint",                80,  24, 129,  17,   Bold(11)},
     {"RadioBtnSingle",    "Single",                              80,  40, 113,   9,   Bold(11)},
+    // The law in force, in words, under the filing status it taxes; set by ShowTaxLaw.
+    {"lblTaxLaw",         "",                                    64,  58,   0,   0,   Regular(11)},
     {"Label18",           "Age Data",                           144,  72,   0,   0,   Bold(16)},
     {"Label3",            "Self",                               168,  96,   0,   0,   Bold(13)},
     {"lblSpouse",         "Spouse",                             224,  96,   0,   0,   Bold(13)},
@@ -31,8 +33,9 @@ constexpr ControlRow kControls[] = {
     {"editBirthYr",       "",                                   168, 112,  41,  17,   Bold(13),   "Birth Year",                          InputDigits("BirthYr")},
     {"editBirthYrSp",     "",                                   224, 112,  41,  17,   Bold(13),   "Spouse Birth Year",                   InputDigits("BirthYrSp")},
     {"Label12",           "Current Age",                         64, 144,   0,   0,   Bold(13)},
-    {"editAge",           "",                                   168, 144,  25,  17,   Bold(13),   "Current Age",                         0},
-    {"editAgeSp",         "",                                   224, 144,  25,  17,   Bold(13),   "Spouse Current Age",                  0},
+    // As wide as the birth years above them: an age of any birth year shows whole.
+    {"editAge",           "",                                   168, 144,  41,  17,   Bold(13),   "Current Age",                         0},
+    {"editAgeSp",         "",                                   224, 144,  41,  17,   Bold(13),   "Spouse Current Age",                  0},
     {"lblRetireAge",      "Retirement Age",                      64, 176,   0,   0,   Bold(13)},
     {"editRetAge",        "",                                   168, 176,  25,  17,   Bold(13),   "Retirement Age",                      InputDigits("RetAge")},
     {"lblMonthlyBudget",  "Monthly Budget, $/mo",               112, 232,   0,   0,   Bold(16)},
@@ -71,33 +74,31 @@ consteval const ControlRow& Row(std::string_view name) {
     return RowOf(kControls, name);
 }
 
-// The edits a person can type into, with their change and click handlers.
+// The edits a person can type into, with their input and their change and click handlers.
 struct NumericEdit {
     TEdit TDataInput::*Edit;
+    std::string_view Input;
     void (TDataInput::*Change)();
     void (TDataInput::*Click)();
 };
 
+// clang-format off
 constexpr NumericEdit kNumericEdits[] = {
-    {&TDataInput::editBirthYr, &TDataInput::editBirthYrChange, &TDataInput::editBirthYrClick},
-    {&TDataInput::editBirthYrSp, &TDataInput::editBirthYrSpChange, &TDataInput::editBirthYrSpClick},
-    {&TDataInput::editRetAge, &TDataInput::editRetAgeChange, &TDataInput::editRetAgeClick},
-    {&TDataInput::editSocSec, &TDataInput::editSocSecChange, &TDataInput::editSocSecClick},
-    {&TDataInput::editSocSecSp, &TDataInput::editSocSecSpChange, &TDataInput::editSocSecSpClick},
-    {&TDataInput::editStartSocSec, &TDataInput::editStartSocSecChange,
-     &TDataInput::editStartSocSecClick},
-    {&TDataInput::editStartSocSecSp, &TDataInput::editStartSocSecSpChange,
-     &TDataInput::editStartSocSecSpClick},
-    {&TDataInput::editIRA, &TDataInput::editIRAChange, &TDataInput::editIRAClick},
-    {&TDataInput::editNonIRA, &TDataInput::editNonIRAChange, &TDataInput::editNonIRAClick},
-    {&TDataInput::editPension, &TDataInput::editPensionChange, &TDataInput::editPensionClick},
-    {&TDataInput::editNonTaxable, &TDataInput::editNonTaxableChange,
-     &TDataInput::editNonTaxableClick},
-    {&TDataInput::editMonthlyBudget, &TDataInput::editMonthlyBudgetChange,
-     &TDataInput::editMonthlyBudgetClick},
-    {&TDataInput::editGrowthRate, &TDataInput::editGrowthRateChange,
-     &TDataInput::editGrowthRateClick},
+    {&TDataInput::editBirthYr,       "BirthYr",       &TDataInput::editBirthYrChange,       &TDataInput::editBirthYrClick},
+    {&TDataInput::editBirthYrSp,     "BirthYrSp",     &TDataInput::editBirthYrSpChange,     &TDataInput::editBirthYrSpClick},
+    {&TDataInput::editRetAge,        "RetAge",        &TDataInput::editRetAgeChange,        &TDataInput::editRetAgeClick},
+    {&TDataInput::editSocSec,        "SocSec",        &TDataInput::editSocSecChange,        &TDataInput::editSocSecClick},
+    {&TDataInput::editSocSecSp,      "SocSecSp",      &TDataInput::editSocSecSpChange,      &TDataInput::editSocSecSpClick},
+    {&TDataInput::editStartSocSec,   "StartSocSec",   &TDataInput::editStartSocSecChange,   &TDataInput::editStartSocSecClick},
+    {&TDataInput::editStartSocSecSp, "StartSocSecSp", &TDataInput::editStartSocSecSpChange, &TDataInput::editStartSocSecSpClick},
+    {&TDataInput::editIRA,           "IRA",           &TDataInput::editIRAChange,           &TDataInput::editIRAClick},
+    {&TDataInput::editNonIRA,        "NonIRA",        &TDataInput::editNonIRAChange,        &TDataInput::editNonIRAClick},
+    {&TDataInput::editPension,       "Pension",       &TDataInput::editPensionChange,       &TDataInput::editPensionClick},
+    {&TDataInput::editNonTaxable,    "NonTaxable",    &TDataInput::editNonTaxableChange,    &TDataInput::editNonTaxableClick},
+    {&TDataInput::editMonthlyBudget, "MonthlyBudget", &TDataInput::editMonthlyBudgetChange, &TDataInput::editMonthlyBudgetClick},
+    {&TDataInput::editGrowthRate,    "GrowthRate",    &TDataInput::editGrowthRateChange,    &TDataInput::editGrowthRateClick},
 };
+// clang-format on
 
 // clang-format off
 constexpr MenuRow<TDataInput> kMenu[] = {
@@ -123,12 +124,11 @@ constexpr MenuRow<TDataInput> kMenu[] = {
 };
 // clang-format on
 
-std::string TextOf(std::int16_t value) {
-    return IntToStr(value);
-}
-
-std::string TextOf(float value) {
-    return FormatAmount(value);
+// An edit left while it holds no number yet shows the 0 its member holds.
+void FinishEntry(TEdit& edit) {
+    if (IsUnfinishedEntry(edit.Text())) {
+        edit.SetText("0");
+    }
 }
 
 } // namespace
@@ -140,6 +140,7 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       RadioGroup1(MakeControl<TGroupBox>(*this, Row("RadioGroup1"))),
       RadioBtnMFJ(MakeControl<TRadioButton>(*this, Row("RadioBtnMFJ"))),
       RadioBtnSingle(MakeControl<TRadioButton>(*this, Row("RadioBtnSingle"))),
+      lblTaxLaw(MakeControl<TLabel>(*this, Row("lblTaxLaw"))),
       Label18(MakeControl<TLabel>(*this, Row("Label18"))),
       Label3(MakeControl<TLabel>(*this, Row("Label3"))),
       lblSpouse(MakeControl<TLabel>(*this, Row("lblSpouse"))),
@@ -182,22 +183,61 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))),
       plan_(plan), screens_(screens) {
     // clang-format on
-    ApplyRows(kControls, {&RadioGroup1,    &RadioBtnMFJ, &RadioBtnSingle,   &Label18,
-                          &Label3,         &lblSpouse,   &Label1,           &editBirthYr,
-                          &editBirthYrSp,  &Label12,     &editAge,          &editAgeSp,
-                          &lblRetireAge,   &editRetAge,  &lblMonthlyBudget, &editMonthlyBudget,
-                          &Label7,         &Label9,      &Label16,          &editIRA,
-                          &Label8,         &Label17,     &editNonIRA,       &Label10,
-                          &editGrowthRate, &Label13,     &Label14,          &Label2,
-                          &Label4,         &lblSpouse2,  &Label5,           &editSocSec,
-                          &editSocSecSp,   &Label6,      &editStartSocSec,  &editStartSocSecSp,
-                          &lblPension,     &editPension, &Label15,          &editNonTaxable,
-                          &btnShowData,    &btnExit,     &memoDisplay});
+    ApplyRows(kControls, {&RadioGroup1,
+                          &RadioBtnMFJ,
+                          &RadioBtnSingle,
+                          &lblTaxLaw,
+                          &Label18,
+                          &Label3,
+                          &lblSpouse,
+                          &Label1,
+                          &editBirthYr,
+                          &editBirthYrSp,
+                          &Label12,
+                          &editAge,
+                          &editAgeSp,
+                          &lblRetireAge,
+                          &editRetAge,
+                          &lblMonthlyBudget,
+                          &editMonthlyBudget,
+                          &Label7,
+                          &Label9,
+                          &Label16,
+                          &editIRA,
+                          &Label8,
+                          &Label17,
+                          &editNonIRA,
+                          &Label10,
+                          &editGrowthRate,
+                          &Label13,
+                          &Label14,
+                          &Label2,
+                          &Label4,
+                          &lblSpouse2,
+                          &Label5,
+                          &editSocSec,
+                          &editSocSecSp,
+                          &Label6,
+                          &editStartSocSec,
+                          &editStartSocSecSp,
+                          &lblPension,
+                          &editPension,
+                          &Label15,
+                          &editNonTaxable,
+                          &btnShowData,
+                          &btnExit,
+                          &memoDisplay});
 
     for (const NumericEdit& numeric : kNumericEdits) {
         TEdit& edit = this->*numeric.Edit;
         edit.OnChange = [this, change = numeric.Change] { (this->*change)(); };
         edit.OnClick = [this, click = numeric.Click] { (this->*click)(); };
+        // What a keystroke or a paste may leave is the input's own rule; anything else is
+        // refused with a beep before it reaches the text.
+        edit.SetEntryRule([input = FindPlanInput(numeric.Input)](const std::string& proposed) {
+            return KeptEntry(*input, proposed);
+        });
+        edit.OnExit = [&edit] { FinishEntry(edit); };
     }
     // Checked before the handlers are attached: creating the screen runs none of them.
     RadioBtnMFJ.SetChecked(true);
@@ -255,17 +295,26 @@ void TDataInput::UpdateScreen() {
 }
 
 void TDataInput::ShowTaxLaw() {
-    // Each law's item is named after the law's key.
-    MainMenu1.SetChecked("mnuLaw" + std::string(LawOf(plan_).Key), true);
+    // Each law's item is named after the law's key; the line under the filing status names the
+    // law as the item does.
+    const std::string item = "mnuLaw" + std::string(LawOf(plan_).Key);
+    MainMenu1.SetChecked(item, true);
+    for (const MenuRow<TDataInput>& row : kMenu) {
+        if (row.Name == item) {
+            lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));
+        }
+    }
 }
 
 // The choice is the Plan's; the next "Show Results Table" runs under it.
 void TDataInput::mnuLaw1998Click() {
     plan_.Law = TaxLaw::Tables1998;
+    ShowTaxLaw();
 }
 
 void TDataInput::mnuLaw2026Click() {
     plan_.Law = TaxLaw::Federal2026;
+    ShowTaxLaw();
 }
 
 std::string TDataInput::GrowthRateText() const {
@@ -273,11 +322,15 @@ std::string TDataInput::GrowthRateText() const {
 }
 
 template <class T> void TDataInput::InputCheck(TEdit& edit, T Plan::*member) {
-    if (!IsStorableEntry(StrToIntDef(edit.Text(), -1))) {
-        // A changed text runs this check once more, nested; it stores the same value.
-        edit.SetText(TextOf(plan_.*member));
+    // The entry rule has let only digits through (and a minus for the budget): nothing typed yet
+    // stands for 0 until a digit comes.
+    StoreInput(plan_, member, EntryNumber(edit.Text()));
+}
+
+void TDataInput::FinishEntries() {
+    for (const NumericEdit& numeric : kNumericEdits) {
+        FinishEntry(this->*numeric.Edit);
     }
-    StoreInput(plan_, member, StrToIntDef(edit.Text(), -1));
 }
 
 void TDataInput::editBirthYrChange() {
@@ -321,10 +374,8 @@ void TDataInput::editMonthlyBudgetChange() {
     InputCheck(editMonthlyBudget, &Plan::MonthlyBudget);
 }
 void TDataInput::editGrowthRateChange() {
-    // The percentage stays in the edit until "Show Results Table" applies it.
-    if (StrToIntDef(editGrowthRate.Text(), -1) < 0) {
-        editGrowthRate.SetText(GrowthRateText());
-    }
+    // The whole percent stays in the edit, as the entry rule keeps it, until "Show Results
+    // Table" applies it.
 }
 
 // A click selects the whole text, so what is typed next replaces it.
@@ -390,7 +441,9 @@ void TDataInput::RadioBtnSingleClick() {
 }
 
 void TDataInput::btnShowDataClick() {
-    plan_.GrowthRate = GrowthRateFromPercent(StrToInt(editGrowthRate.Text()));
+    // Pressed from the keyboard the button may not have taken the focus from an edit left empty.
+    FinishEntries();
+    plan_.GrowthRate = GrowthRateFromPercent(EntryNumber(editGrowthRate.Text()));
 
     const ShowResultsCheck check = CheckShowResults(plan_);
     switch (check.Outcome) {

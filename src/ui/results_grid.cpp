@@ -73,15 +73,26 @@ void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         grid.SetCell(FilledColumns[i + 1], row, FormatAmount(amounts[i]));
     }
+    grid.SetCellMarked(IRAWithdrawColumn, row, values.IRAWithdrawPlanned);
 }
 
 void ClearResultsRow(TStringGrid& grid, int row) {
     for (int col : FilledColumns) {
         grid.SetCell(col, row, std::string());
     }
+    grid.SetCellMarked(IRAWithdrawColumn, row, false);
 }
 
-std::string ResultsCellName(const TStringGrid& grid, int col, int row) {
+namespace {
+
+// "Age 65, 2026": the age cell with the calendar year of its row.
+std::string AgeAndYear(const Plan& plan, const std::string& age) {
+    return "Age " + age + ", " + IntToStr(YearOfAge(plan, StrToInt(age)));
+}
+
+} // namespace
+
+std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, int col, int row) {
     const std::string spoken = Columns[static_cast<std::size_t>(col)].Spoken;
     const std::string age = grid.Cell(0, row);
     const std::string text = grid.Cell(col, row);
@@ -89,7 +100,22 @@ std::string ResultsCellName(const TStringGrid& grid, int col, int row) {
         return text;
     }
     if (col == 0) {
-        return "Age " + age;
+        return AgeAndYear(plan, age);
     }
-    return "Age " + age + ", " + spoken + ", " + text;
+    const std::string planned = grid.CellMarked(col, row) ? "planned, " : "";
+    return "Age " + age + ", " + spoken + ", " + planned + text;
+}
+
+std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, int col, int row) {
+    const std::string age = grid.Cell(0, row);
+    if (age.empty()) {
+        return {};
+    }
+    if (col == 0) {
+        return AgeAndYear(plan, age);
+    }
+    if (grid.CellMarked(col, row)) {
+        return "Your planned IRA withdrawal for age " + age;
+    }
+    return {};
 }

@@ -205,10 +205,16 @@ TEST(HelpTopics, FindMinimumTopicIsShortLinedAndNamesThePlanCommands) {
 
 TEST(HelpTopics, TaxLawTopicIsShortLinedAndSaysWhatTheLawLeavesOut) {
     const std::string all = ShortLinedText("ABOUT TAX LAW");
-    for (const char* leftOut : {"State income tax", "Medicare premiums", "Capital-gain rates",
-                                "net investment income tax", "Inflation indexing", "after 2026",
-                                "spouse more than ten years younger"}) {
+    for (const char* leftOut :
+         {"State income tax", "Medicare premiums", "Capital-gain rates",
+          "net investment income tax", "after 2026", "spouse more than ten years younger"}) {
         EXPECT_NE(all.find(leftOut), std::string::npos) << leftOut;
+    }
+    // Both options, and what each leaves out.
+    for (const char* option :
+         {"Inflation, %/yr", "cost-of-living raise", "First death at age", "files Single",
+          "keep following your", "end at your age 110", "own life table"}) {
+        EXPECT_NE(all.find(option), std::string::npos) << option;
     }
 }
 
