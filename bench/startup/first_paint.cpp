@@ -29,6 +29,14 @@ long ResidentKiB(pid_t pid) {
     return -1;
 }
 
+// The processor time of the process's main thread so far, in milliseconds.
+double MainThreadCpuMs(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = -1;
+    schedstat >> ns;
+    return ns / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +72,7 @@ int main(int argc, char** argv) {
 
     std::set<Window> mapped;
     double firstPaintMs = -1;
+    double firstPaintCpuMs = -1;
     while (firstPaintMs < 0) {
         XEvent event;
         XNextEvent(display, &event);
@@ -78,6 +87,7 @@ int main(int argc, char** argv) {
                 firstPaintMs = std::chrono::duration<double, std::milli>(
                                    std::chrono::steady_clock::now() - start)
                                    .count();
+                firstPaintCpuMs = MainThreadCpuMs(pid);
             }
         }
     }
@@ -86,6 +96,7 @@ int main(int argc, char** argv) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
-    std::printf("first_paint_ms %.1f idle_rss_kib %ld\n", firstPaintMs, rss);
+    std::printf("first_paint_ms %.1f first_paint_cpu_ms %.1f idle_rss_kib %ld\n", firstPaintMs,
+                firstPaintCpuMs, rss);
     return 0;
 }
