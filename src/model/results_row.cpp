@@ -29,25 +29,30 @@ ResultsRow ReadResultsRow(const Plan& plan, int age) {
     };
 }
 
-bool IsPlannedWithdrawal(const Plan& plan, int age) {
-    return IsAdjustableAge(plan, age) && plan.PlannedIRAWithdraw[age] > 0;
-}
-
-int YearOfAge(const Plan& plan, int age) {
-    return TaxYearOfRow(plan.CurrentYear, plan.Age, age);
-}
-
 bool BudgetMet(const Plan& plan, int age) {
-    if (plan.NonIRABalance > 0 || plan.IRABalance > 0) {
+    const bool roth = ShowsRoth(plan);
+    if (plan.NonIRABalance > 0 || plan.IRABalance > 0 || (roth && plan.RothBalance > 0)) {
         return true;
     }
-    const double drawn = double(plan.NonIRAWithdraw[age]) + plan.IRAWithdraw[age];
+    double drawn = double(plan.NonIRAWithdraw[age]) + plan.IRAWithdraw[age];
+    if (roth) {
+        // A conversion stays in the Roth; what the Roth gave went to the need.
+        drawn += double(plan.RothWithdraw[age]) - plan.RothConversion[age];
+    }
     return double(plan.BudgetNeed) - drawn < 0.5;
 }
 
 std::string BudgetNotMetMessage(int age) {
     return "The savings run out at age " + std::to_string(age) +
            ": the budget is not met from then on";
+}
+
+bool IsPlannedWithdrawal(const Plan& plan, int age) {
+    return IsAdjustableAge(plan, age) && plan.PlannedIRAWithdraw[age] > 0;
+}
+
+int YearOfAge(const Plan& plan, int age) {
+    return TaxYearOfRow(plan.CurrentYear, plan.Age, age);
 }
 
 std::array<double, 11> RowAmounts(const ResultsRow& row) {

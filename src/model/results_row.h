@@ -33,19 +33,19 @@ struct ResultsRow {
 
 ResultsRow ReadResultsRow(const Plan& plan, int age);
 
+// Whether the year of age met its budget, read right after the run reported it done: false when
+// both savings (and a Roth the plan shows) ended the year empty and the withdrawals fell short of
+// the need by half a dollar or more (what the table's whole dollars can show).
+bool BudgetMet(const Plan& plan, int age);
+// What the Results Table says of the first year whose budget was not met.
+std::string BudgetNotMetMessage(int age);
+
 // Whether the IRA withdrawal of age is planned by the person: a year a person may plan with a
 // planned withdrawal above 0 (0 means the year has none, and the run decides it).
 bool IsPlannedWithdrawal(const Plan& plan, int age);
 
 // The calendar year of the row of age.
 int YearOfAge(const Plan& plan, int age);
-
-// Whether the year of age met its budget, read right after the run reported it done: false when
-// both savings ended the year empty and the withdrawals fell short of the need by half a dollar
-// or more (what the table's whole dollars can show).
-bool BudgetMet(const Plan& plan, int age);
-// What the Results Table says of the first year whose budget was not met.
-std::string BudgetNotMetMessage(int age);
 
 // The eleven amounts of a row in the order the table shows them, after the age.
 std::array<double, 11> RowAmounts(const ResultsRow& row);

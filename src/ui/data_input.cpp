@@ -1,11 +1,14 @@
 #include "ui/data_input.h"
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "model/amounts.h"
 #include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
+#include "model/plan_options.h"
 #include "model/real48.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
@@ -64,6 +67,16 @@ constexpr ControlRow kControls[] = {
     {"editPension",       "",                                   512, 240,  41,  17,   Bold(13),   "Taxable Pension, $/mo",               InputDigits("Pension")},
     {"Label15",           "Non-Taxable, $/mo",                  352, 272,   0,   0,   Bold(13)},
     {"editNonTaxable",    "",                                   512, 272,  41,  17,   Bold(13),   "Non-Taxable, $/mo",                   InputDigits("NonTaxable")},
+    // The options of a law that takes them, in the free rows of the left column.
+    {"lblInflation",      "Inflation, %/yr",                     64, 198,   0,   0,   Bold(11)},
+    {"editInflation",     "",                                   168, 197,  33,  15,   Bold(11),   "Inflation, %/yr",                     4},
+    {"lblFirstDeath",     "First death at age",                  64, 215,   0,   0,   Bold(11)},
+    {"editFirstDeath",    "",                                   168, 214,  25,  15,   Bold(11),   "First death at age",                  3},
+    {"lblSurvivor",       "Survivor:",                          198, 215,   0,   0,   Bold(11)},
+    {"RadioBtnSurvivorSelf",   "Self",                          248, 216,  44,  13,   Bold(11),   "Survivor: Self"},
+    {"RadioBtnSurvivorSpouse", "Spouse",                        292, 216,  58,  13,   Bold(11),   "Survivor: Spouse"},
+    {"lblSurvivorBudget", "Survivor's budget, % of the couple's", 64, 278,   0,   0,   Bold(11)},
+    {"editSurvivorBudget", "",                                  264, 277,  25,  15,   Bold(11),   "Survivor's budget, % of the couple's", 3},
     {"btnShowData",       "&Show Results Table",                160, 296, 137,  25,   FormFont},
     {"btnExit",           "&Exit",                              344, 296,  57,  25,   FormFont},
     {"memoDisplay",       "",                                     8,   0, 609, 321,   Bold(16),   "Help"},
@@ -178,6 +191,15 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       editPension(MakeControl<TEdit>(*this, Row("editPension"))),
       Label15(MakeControl<TLabel>(*this, Row("Label15"))),
       editNonTaxable(MakeControl<TEdit>(*this, Row("editNonTaxable"))),
+      lblInflation(MakeControl<TLabel>(*this, Row("lblInflation"))),
+      editInflation(MakeControl<TEdit>(*this, Row("editInflation"))),
+      lblFirstDeath(MakeControl<TLabel>(*this, Row("lblFirstDeath"))),
+      editFirstDeath(MakeControl<TEdit>(*this, Row("editFirstDeath"))),
+      lblSurvivor(MakeControl<TLabel>(*this, Row("lblSurvivor"))),
+      RadioBtnSurvivorSelf(MakeControl<TRadioButton>(*this, Row("RadioBtnSurvivorSelf"))),
+      RadioBtnSurvivorSpouse(MakeControl<TRadioButton>(*this, Row("RadioBtnSurvivorSpouse"))),
+      lblSurvivorBudget(MakeControl<TLabel>(*this, Row("lblSurvivorBudget"))),
+      editSurvivorBudget(MakeControl<TEdit>(*this, Row("editSurvivorBudget"))),
       btnShowData(MakeControl<TButton>(*this, Row("btnShowData"))),
       btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))),
@@ -224,6 +246,15 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
                           &editPension,
                           &Label15,
                           &editNonTaxable,
+                          &lblInflation,
+                          &editInflation,
+                          &lblFirstDeath,
+                          &editFirstDeath,
+                          &lblSurvivor,
+                          &RadioBtnSurvivorSelf,
+                          &RadioBtnSurvivorSpouse,
+                          &lblSurvivorBudget,
+                          &editSurvivorBudget,
                           &btnShowData,
                           &btnExit,
                           &memoDisplay});
@@ -239,20 +270,57 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
         });
         edit.OnExit = [&edit] { FinishEntry(edit); };
     }
+    // The options' edits refuse, with the same beep, any text their rule cannot take; empty is
+    // allowed while typing, and leaving an empty edit shows what it stands for.
+    const auto optionEdit = [this](TEdit& edit, void (TDataInput::*change)(),
+                                   void (TDataInput::*click)(),
+                                   std::optional<int> (*entry)(std::string_view),
+                                   std::function<std::string()> shownWhenEmpty) {
+        edit.OnChange = [this, change] { (this->*change)(); };
+        edit.OnClick = [this, click] { (this->*click)(); };
+        edit.SetEntryRule([entry](const std::string& proposed) -> std::optional<std::string> {
+            if (proposed.empty() || entry(proposed)) {
+                return proposed;
+            }
+            return std::nullopt;
+        });
+        edit.OnExit = [&edit, shownWhenEmpty = std::move(shownWhenEmpty)] {
+            if (edit.Text().empty()) {
+                edit.SetText(shownWhenEmpty());
+            }
+        };
+    };
+    optionEdit(editInflation, &TDataInput::editInflationChange, &TDataInput::editInflationClick,
+               &InflationEntry, [] { return std::string("0"); });
+    optionEdit(editFirstDeath, &TDataInput::editFirstDeathChange, &TDataInput::editFirstDeathClick,
+               &FirstDeathEntry, [] { return std::string(); });
+    optionEdit(editSurvivorBudget, &TDataInput::editSurvivorBudgetChange,
+               &TDataInput::editSurvivorBudgetClick, &SurvivorBudgetEntry,
+               [this] { return IntToStr(plan_.SurvivorBudget); });
     // Checked before the handlers are attached: creating the screen runs none of them.
     RadioBtnMFJ.SetChecked(true);
     RadioBtnMFJ.OnClick = [this] { RadioBtnMFJClick(); };
     RadioBtnSingle.OnClick = [this] { RadioBtnSingleClick(); };
+    // Who survives is a choice of its own, apart from the filing status.
+    RadioBtnSurvivorSelf.SetGroup("Survivor");
+    RadioBtnSurvivorSpouse.SetGroup("Survivor");
+    RadioBtnSurvivorSelf.SetChecked(true);
+    RadioBtnSurvivorSelf.OnClick = [this] { RadioBtnSurvivorSelfClick(); };
+    RadioBtnSurvivorSpouse.OnClick = [this] { RadioBtnSurvivorSpouseClick(); };
     btnShowData.OnClick = [this] { btnShowDataClick(); };
     btnExit.OnClick = [this] { btnExitClick(); };
 
     // The group frame takes no focus, so it has no place of its own between the edits and the
     // filing-status buttons.
-    SetTabOrder({&btnShowData,    &editBirthYr,  &btnExit,         &editBirthYrSp,
-                 &editSocSec,     &editSocSecSp, &editStartSocSec, &editStartSocSecSp,
-                 &editIRA,        &editNonIRA,   &editGrowthRate,  &editMonthlyBudget,
-                 &editRetAge,     &editPension,  &editAge,         &editAgeSp,
-                 &editNonTaxable, &RadioBtnMFJ,  &RadioBtnSingle,  &memoDisplay});
+    SetTabOrder({&btnShowData,        &editBirthYr,          &btnExit,
+                 &editBirthYrSp,      &editSocSec,           &editSocSecSp,
+                 &editStartSocSec,    &editStartSocSecSp,    &editIRA,
+                 &editNonIRA,         &editGrowthRate,       &editMonthlyBudget,
+                 &editRetAge,         &editPension,          &editAge,
+                 &editAgeSp,          &editNonTaxable,       &editInflation,
+                 &editFirstDeath,     &RadioBtnSurvivorSelf, &RadioBtnSurvivorSpouse,
+                 &editSurvivorBudget, &RadioBtnMFJ,          &RadioBtnSingle,
+                 &memoDisplay});
 
     BuildMenu<TDataInput>(MainMenu1, *this, memoDisplay, kMenu);
     ShowTaxLaw();
@@ -287,6 +355,11 @@ void TDataInput::UpdateScreen() {
     editRetAge.SetText(IntToStr(plan_.RetAge));
     editPension.SetText(FormatAmount(plan_.Pension));
     editNonTaxable.SetText(FormatAmount(plan_.NonTaxable));
+    editInflation.SetText(InflationText(plan_.Inflation));
+    editFirstDeath.SetText(FirstDeathText());
+    editSurvivorBudget.SetText(IntToStr(plan_.SurvivorBudget));
+    (plan_.Survives == Survivor::Spouse ? RadioBtnSurvivorSpouse : RadioBtnSurvivorSelf)
+        .SetChecked(true);
 
     ShowTaxLaw();
 
@@ -304,6 +377,24 @@ void TDataInput::ShowTaxLaw() {
             lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));
         }
     }
+    ShowOptionInputs();
+}
+
+void TDataInput::ShowOptionInputs() {
+    const bool inflation = InflationApplies(plan_);
+    for (TControl* control :
+         {static_cast<TControl*>(&lblInflation), static_cast<TControl*>(&editInflation)}) {
+        control->SetEnabled(inflation);
+    }
+    const bool survivors = SurvivorYearsApply(plan_);
+    for (TControl* control :
+         {static_cast<TControl*>(&lblFirstDeath), static_cast<TControl*>(&editFirstDeath),
+          static_cast<TControl*>(&lblSurvivor), static_cast<TControl*>(&RadioBtnSurvivorSelf),
+          static_cast<TControl*>(&RadioBtnSurvivorSpouse),
+          static_cast<TControl*>(&lblSurvivorBudget),
+          static_cast<TControl*>(&editSurvivorBudget)}) {
+        control->SetEnabled(survivors);
+    }
 }
 
 // The choice is the Plan's; the next "Show Results Table" runs under it.
@@ -315,6 +406,41 @@ void TDataInput::mnuLaw1998Click() {
 void TDataInput::mnuLaw2026Click() {
     plan_.Law = TaxLaw::Federal2026;
     ShowTaxLaw();
+}
+
+std::string TDataInput::FirstDeathText() const {
+    return plan_.FirstDeath == 0 ? std::string() : IntToStr(plan_.FirstDeath);
+}
+
+// Each option's edit holds only what its rule takes (its entry rule refuses the rest), empty
+// while a number is being typed: no inflation and no death until a digit is typed; the
+// survivor's budget keeps its percent until a new one is whole.
+void TDataInput::editInflationChange() {
+    plan_.Inflation = static_cast<std::int16_t>(InflationEntry(editInflation.Text()).value_or(0));
+}
+void TDataInput::editFirstDeathChange() {
+    plan_.FirstDeath =
+        static_cast<std::int16_t>(FirstDeathEntry(editFirstDeath.Text()).value_or(0));
+}
+void TDataInput::editSurvivorBudgetChange() {
+    if (const std::optional<int> percent = SurvivorBudgetEntry(editSurvivorBudget.Text())) {
+        plan_.SurvivorBudget = static_cast<std::int16_t>(*percent);
+    }
+}
+void TDataInput::editInflationClick() {
+    editInflation.SelectAll();
+}
+void TDataInput::editFirstDeathClick() {
+    editFirstDeath.SelectAll();
+}
+void TDataInput::editSurvivorBudgetClick() {
+    editSurvivorBudget.SelectAll();
+}
+void TDataInput::RadioBtnSurvivorSelfClick() {
+    plan_.Survives = Survivor::Self;
+}
+void TDataInput::RadioBtnSurvivorSpouseClick() {
+    plan_.Survives = Survivor::Spouse;
 }
 
 std::string TDataInput::GrowthRateText() const {

@@ -2,6 +2,7 @@
 #include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/real48.h"
+#include "model/results_row.h"
 #include "model/roth.h"
 #include "model_test_support.h"
 
@@ -181,6 +182,36 @@ TEST(Roth, PaysWhatTheSavingsAndTheIRACannotInEveryYear) {
     EXPECT_EQ(rows.at(78).fromRoth, 18000);
     EXPECT_EQ(rows.at(78).rothBalance, 0);
     EXPECT_EQ(rows.at(79).fromRoth, 0);
+}
+
+TEST(Roth, TheBudgetIsNotMetOnlyWhenTheRothCannotMeetItEither) {
+    struct Case {
+        float roth;
+        EarlyDestination to;
+        float planned65;
+        int firstUnmet;
+    };
+    const Case cases[] = {
+        {300000, EarlyDestination::Savings, 0, 78}, // the Roth's last 18000 fall 6000 short
+        {0, EarlyDestination::Savings, 0, 66},      // no Roth: the IRA's last 6000
+        // The whole IRA converted at 65: the Roth then holds it and meets 65's need too.
+        {0, EarlyDestination::Roth, 20000, 66},
+    };
+    for (const Case& c : cases) {
+        Plan plan;
+        StartSingle65(plan, 10000, 20000, c.roth, 0);
+        plan.EarlyTo = c.to;
+        plan.PlannedIRAWithdraw[65] = c.planned65;
+        int firstUnmet = 0;
+        ASSERT_EQ(RunProjection(plan,
+                                [&](int a) {
+                                    if (firstUnmet == 0 && !BudgetMet(plan, a)) {
+                                        firstUnmet = a;
+                                    }
+                                }),
+                  RunEnd::Completed);
+        EXPECT_EQ(firstUnmet, c.firstUnmet) << c.roth;
+    }
 }
 
 TEST(Roth, NeverGivesRequiredWithdrawals) {
