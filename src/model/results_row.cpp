@@ -43,3 +43,7 @@ std::array<double, 11> RowAmounts(const ResultsRow& row) {
 std::int32_t DeductionWithExemptions(const Plan& plan) {
     return LawOf(plan).DeductionShown(plan);
 }
+
+int DeductionYear(const Plan& plan) {
+    return LawOf(plan).DeductionYear(plan);
+}

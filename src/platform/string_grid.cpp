@@ -367,13 +367,14 @@ QRect TStringGrid::CellRect(int col, int row) const {
     return table_->visualRect(table_->model()->index(row - FixedRows, col));
 }
 
-void TStringGrid::CopyToClipboard(const std::vector<int>& cols, int firstRow, int lastRow) const {
+void TStringGrid::CopyToClipboard(const std::vector<int>& cols, int firstRow, int lastRow,
+                                  const std::string& before) const {
     for (int col : cols) {
         CheckCol(col);
     }
     CheckCell(0, firstRow);
     CheckCell(0, lastRow);
-    QString text;
+    QString text = QString::fromStdString(before);
     for (int row = firstRow; row <= lastRow; ++row) {
         for (std::size_t i = 0; i < cols.size(); ++i) {
             if (i > 0) {

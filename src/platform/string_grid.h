@@ -71,9 +71,10 @@ public:
 
     // Puts the cells of cols, rows firstRow to lastRow (header rows allowed), on the clipboard as
     // tab-separated text, one line per row: what a spreadsheet pastes cell by cell. Each cell goes
-    // without its surrounding blanks; a tab or line break inside a cell becomes a blank. Throws
-    // PlatformError outside the grid.
-    void CopyToClipboard(const std::vector<int>& cols, int firstRow, int lastRow) const;
+    // without its surrounding blanks; a tab or line break inside a cell becomes a blank. The text
+    // before, when given, goes first as it is. Throws PlatformError outside the grid.
+    void CopyToClipboard(const std::vector<int>& cols, int firstRow, int lastRow,
+                         const std::string& before = "") const;
 
     std::function<void()> OnClick;
     // The name a screen reader gives the data cell at (col, row), asked when it reads the cell
