@@ -1,5 +1,5 @@
 # The front doors: `make run` starts PELLADON, `make test` builds and runs every test.
-.PHONY: run test bench deps build program clean
+.PHONY: run test bench deps build program package package-check clean
 
 deps:
 	@scripts/install-deps
@@ -8,10 +8,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-# Only what a run needs: the program (with what it loads) and its help files.
+# Only what a run needs: the program, with the help files and the icon it reads beside it.
 program: deps
 	cmake --preset default
-	cmake --build --preset default --target pelladon pelladon_help_files
+	cmake --build --preset default --target pelladon
 
 run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -33,6 +33,16 @@ test: deps
 	cmake --preset portable
 	cmake --build --preset portable
 	ctest --preset portable
+
+# The Debian package, build/default/package/pelladon_<version>_<arch>.deb, of the installed files.
+package: deps
+	cmake --preset default
+	cmake --build --preset default --target pelladon pelladon-table pelladon_help_files pelladon_doc_files
+	cd build/default && cpack
+
+# Builds, installs, runs and purges the package on this machine (CI does, as root).
+package-check: deps
+	scripts/check-package
 
 bench: build
 	@for b in build/default/bin/pelladon_bench_*; do echo "== $$b"; "$$b"; done

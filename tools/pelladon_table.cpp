@@ -35,10 +35,10 @@ std::string Usage() {
            "\n"
            "Runs the projection of one plan and prints each projected row of the results grid as\n"
            "CSV (age, pension, annual SS, taxable SS, Non-IRA interest, withdrawal, balance, IRA\n"
-           "interest, withdrawal, balance, taxable income, PW of the tax), then the lines budget,\n"
-           "deductexempt, total and arrow; or, after a stop at the limit, the rows before it and "
-           "a\n"
-           "line stopped.\n"
+           "interest, withdrawal, balance, taxable income, PW of the tax; then the year-end Roth\n"
+           "balance while the plan shows a Roth, and the year's Medicare surcharge while they\n"
+           "count), then the lines budget, deductexempt, total and arrow; or, after a stop at\n"
+           "the limit, the rows before it and a line stopped.\n"
            "\n"
            "The plan starts from the defaults of CurrentYear (today's year when not given).\n"
            "Members:\n"
@@ -49,13 +49,21 @@ std::string Usage() {
            "  BirthYr, BirthYrSp, SocSec, SocSecSp        whole numbers, 0 to 9999\n"
            "  RetAge, StartSocSec, StartSocSecSp          whole numbers, 0 to 999\n"
            "  Pension, NonTaxable                         whole dollars, 0 to 99999\n"
-           "  NonIRA, IRA                                 whole dollars, 0 to 9999999\n"
+           "  NonIRA, IRA, Roth                           whole dollars, 0 to 9999999 (Roth 0 "
+           "when\n"
+           "                                              not given)\n"
+           "  EarlyTo=Savings|Roth                        where planned IRA withdrawals go: the\n"
+           "                                              Non-IRA savings (when not given) or a\n"
+           "                                              Roth IRA, as conversions\n"
+           "  Medicare=1|0                                count Medicare's surcharges (0 when not\n"
+           "                                              given)\n"
            "  MonthlyBudget                               whole dollars, 0 to 99999, or what the\n"
            "                                              budget box sets: below " +
            std::to_string(BudgetBoxLimit) +
            ", not -1\n"
            "  GrowthRate                                  whole percent, 0 to 999\n"
-           "  Planned.<age>=<dollars>                     planned IRA withdrawal, age " +
+           "  Planned.<age>=<dollars>                     planned IRA withdrawal (or conversion),\n"
+           "                                              age " +
            first + " to " + last +
            "\n"
            "  Inflation=<percent>                         0 to 15, at most one decimal (2.5)\n"
@@ -77,6 +85,7 @@ std::string Usage() {
            "RetAge,\n" +
            first +
            " and the taxpayer's age.\n"
+           "Roth, EarlyTo and Medicare are taken under every law; the 1998 tables ignore them.\n"
            "Exit code 2 on a bad argument.\n";
 }
 
@@ -190,6 +199,20 @@ void ApplyMember(Plan& plan, const std::string& name, const std::string& text) {
         const int age = ParseIntegerIn("the age of " + Quoted(name),
                                        std::string_view(name).substr(8), YoungestFirstAge, LastAge);
         plan.PlannedIRAWithdraw[age] = ParseAmount(Quoted(name), text);
+        return;
+    }
+    if (name == "EarlyTo") {
+        if (text != "Savings" && text != "Roth") {
+            throw UsageError("EarlyTo needs Savings or Roth, not " + Quoted(text));
+        }
+        plan.EarlyTo = text == "Roth" ? EarlyDestination::Roth : EarlyDestination::Savings;
+        return;
+    }
+    if (name == "Medicare") {
+        if (text != "1" && text != "0") {
+            throw UsageError("Medicare needs 1 or 0, not " + Quoted(text));
+        }
+        plan.CountMedicare = text == "1";
         return;
     }
     if (name == "Inflation") {

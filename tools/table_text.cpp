@@ -18,6 +18,13 @@ std::string ResultsRowCsv(const Plan& plan, int age) {
         text += ',';
         text += FormatAmount(amount);
     }
+    const ExtraColumns extra = ExtraColumnsOf(plan);
+    if (extra.Roth) {
+        text += ',' + FormatAmount(row.RothBalance);
+    }
+    if (extra.Medicare) {
+        text += ',' + FormatAmount(row.MedicareSurcharge);
+    }
     text += '\n';
     return text;
 }

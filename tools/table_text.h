@@ -8,7 +8,8 @@
 struct Plan;
 
 // The row of an age as the results grid shows it, read right after the run reported that year
-// done: the age and the eleven amounts, comma-separated, with a newline.
+// done: the age and the eleven amounts, then the year-end Roth balance while the plan shows a Roth
+// and the year's Medicare surcharge while the total counts it, comma-separated, with a newline.
 std::string ResultsRowCsv(const Plan& plan, int age);
 
 // Runs the projection of plan `runs` times and gives the rows of the last run, then the lines

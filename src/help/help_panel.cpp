@@ -18,6 +18,7 @@ void ShowTopic(TMemo& panel, const HelpTopic& topic) {
         lines.emplace_back(line);
     }
     panel.SetLines(lines);
+    panel.TakeFocus();
 }
 
 std::vector<std::filesystem::path> HelpFolders() {
@@ -36,9 +37,13 @@ void LoadFile(TMemo& panel, const std::string& fileName) {
 void ShowFileTopic(TMemo& panel, const std::string& fileName) {
     panel.Show();
     LoadFile(panel, fileName);
-    panel.SetFocus();
+    panel.TakeFocus();
 }
 
 void CloseHelp(TMemo& panel) {
+    // The focus goes back before the panel hides, or Qt would hand it to the next control.
+    if (panel.IsVisible()) {
+        panel.ReturnFocus();
+    }
     panel.Hide();
 }

@@ -12,8 +12,8 @@ class TMemo;
 // touch only the panel they are given.
 
 // Shows the panel (no change when it is shown already) and fills it with the topic: the heading
-// as the first line, then the topic's lines. The keyboard focus stays where it is, even on a
-// control the panel now covers.
+// as the first line, then the topic's lines. The panel takes the keyboard focus, so that no key
+// reaches a control it covers and the keys scroll the topic.
 void ShowTopic(TMemo& panel, const HelpTopic& topic);
 
 // Where the title page's help files are looked up, in order: the current folder, the
@@ -27,10 +27,11 @@ std::vector<std::filesystem::path> HelpFolders();
 // leaves the content as it was.
 void LoadFile(TMemo& panel, const std::string& fileName);
 
-// A file topic: shows the panel, loads the file, then gives the panel the focus so the arrow
-// keys scroll the text. When the file cannot be opened the panel stays shown with its old
-// content, the focus does not move, and the error goes on to the handler's guard.
+// A file topic: shows the panel, loads the file, then gives the panel the focus as a built-in
+// topic does. When the file cannot be opened the panel stays shown with its old content, the
+// focus does not move, and the error goes on to the handler's guard.
 void ShowFileTopic(TMemo& panel, const std::string& fileName);
 
-// Hides the panel; its content stays, and the next topic replaces all of it.
+// Hides the panel, the focus going back to where the topic found it; the content stays, and the
+// next topic replaces all of it.
 void CloseHelp(TMemo& panel);

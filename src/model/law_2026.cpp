@@ -6,6 +6,7 @@
 #include "model/federal_2026.h"
 #include "model/inflation.h"
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
 #include "model/projection_years.h"
 #include "model/yearly_tax_2026.h"
@@ -104,6 +105,60 @@ struct Rules2026 {
     }
 };
 
+// The same law with a Roth IRA and Medicare's surcharges: the run of a plan that shows a Roth
+// balance or counts the surcharges. A plan with neither runs the rules above, which test nothing of
+// either.
+struct Rules2026WithOptions {
+    static constexpr bool KeepsRoth = true;
+    struct Setup {
+        Rules2026::Setup tax;
+        MedicareSetup medicare;
+    };
+    static Setup Prepare(Plan& plan) {
+        plan.RothBalance = plan.Roth;
+        for (int a = plan.FirstAge; a <= LastAge; ++a) {
+            plan.RothConversion[a] = 0;
+            plan.RothWithdraw[a] = 0;
+            plan.MedicareSurcharge[a] = 0;
+            plan.MedicareTier[a] = 0;
+            plan.PWMedicare[a] = 0;
+        }
+        Rules2026::Setup tax = Rules2026::Prepare(plan);
+        const MedicareSetup medicare = PrepareMedicare(plan, tax.tax.years);
+        return {tax, medicare};
+    }
+    static double Budget(const Plan& plan, const Setup& setup,
+                         const projection_detail::SavingsSetup& savings, int age) {
+        return Rules2026::Budget(plan, setup.tax, savings, age);
+    }
+    static double Required(Plan& plan, const Setup& setup, int age, float ia, float start) {
+        return Rules2026::Required(plan, setup.tax, age, ia, start);
+    }
+    static void Tax(Plan& plan, int age, const Setup& setup) {
+        const float totalBefore = plan.TotalFedTax;
+        Rules2026::Tax(plan, age, setup.tax);
+        if (setup.medicare.counted) {
+            AddMedicareSurcharge(plan, age, setup.medicare, totalBefore);
+        }
+    }
+};
+
+// ShowsRoth(plan) || CountsMedicare(plan) under this law, which takes both.
+bool RunsWithOptions(const Plan& plan) {
+    return plan.Roth != 0 || plan.EarlyTo == EarlyDestination::Roth || plan.CountMedicare;
+}
+
+RunEnd Run(Plan& plan, const std::function<void(int age)>& yearDone) {
+    return RunsWithOptions(plan)
+               ? projection_detail::RunWithCallback<Rules2026WithOptions>(plan, yearDone)
+               : projection_detail::RunWithCallback<Rules2026>(plan, yearDone);
+}
+
+RunEnd RunQuietly(Plan& plan) {
+    return RunsWithOptions(plan) ? projection_detail::RunWithoutCallback<Rules2026WithOptions>(plan)
+                                 : projection_detail::RunWithoutCallback<Rules2026>(plan);
+}
+
 YearTaxOfAge YearTax(Plan& plan) {
     return [setup = PrepareYearlyTax2026(plan)](Plan& p, int age) {
         ComputeYearlyTax2026(p, age, setup);
@@ -151,8 +206,8 @@ extern const Law Federal2026Law = {
     .HelpTopic = "ABOUT TAX LAW",
     .TakesOptions = true,
     .FirstRequiredAge = federal2026::RequiredStartAge,
-    .Run = projection_detail::RunWithCallback<Rules2026>,
-    .RunQuietly = projection_detail::RunWithoutCallback<Rules2026>,
+    .Run = Run,
+    .RunQuietly = RunQuietly,
     .YearTax = YearTax,
     .DeductionShown = DeductionShown,
     .DeductionYear = DeductionYear,

@@ -17,6 +17,8 @@ void LoadDefaults(Plan& plan, int currentYear) {
     plan.StartSocSecSp = 65;
     plan.NonIRA = 200000;
     plan.IRA = 500000;
+    plan.Roth = 0;
+    plan.EarlyTo = EarlyDestination::Savings;
     plan.MonthlyBudget = 5000;
     plan.GrowthRate = Real48(0.05);
     plan.NonTaxable = 0;

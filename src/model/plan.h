@@ -3,6 +3,7 @@
 #include "model/age_schedule.h"
 #include "model/federal_2026.h"
 #include "model/real48.h"
+#include "model/roth.h"
 #include "model/tax_law.h"
 #include "model/tax_table.h"
 
@@ -79,10 +80,17 @@ struct Plan {
     AgeSchedule<float> NonIRAWithdraw;
     AgeSchedule<float> IRAWithdraw;
     AgeSchedule<float> PlannedIRAWithdraw; // set only by the IRA withdrawal buttons, never cleared
+    // Under a law with a Roth: the part of IRAWithdraw converted into the Roth IRA, and what the
+    // Roth gave of the year's need.
+    AgeSchedule<float> RothConversion;
+    AgeSchedule<float> RothWithdraw;
 
     float NonIRA = 0;
     float IRA = 0;
-    Real48 GrowthRate; // fraction per year
+    float Roth = 0; // the opening Roth IRA balance
+    EarlyDestination EarlyTo = EarlyDestination::Savings;
+    bool CountMedicare = false; // Medicare's income-related surcharges count in the total
+    Real48 GrowthRate;          // fraction per year
     std::int16_t Exemption = 0;
     std::int16_t ExemptionTotal = 0;
     float MonthlyBudget = 0; // dollars per month
@@ -109,11 +117,20 @@ struct Plan {
     float BudgetNeed = 0;
     double MinDivisor = 0;
     double RequiredWithdrawal = 0;
+    float RothBalance = 0;
+    float RothInterest = 0;
 
     // The yearly tax.
     AgeSchedule<double> TaxableSocSec;
     AgeSchedule<float> TaxableIncome;
-    AgeSchedule<float> PWFedTax;
+    AgeSchedule<float> PWFedTax; // with Medicare's surcharges counted, their present worth too
+    // The year's income before deductions as the law reckons it, which sets Medicare's surcharges
+    // two years later; the year's surcharges of the household, undiscounted, and their present
+    // worth (0 while they are not counted).
+    AgeSchedule<double> IncomeBeforeDeductions;
+    AgeSchedule<float> MedicareSurcharge;
+    AgeSchedule<std::int8_t> MedicareTier; // the tier of that surcharge, 0 for none
+    AgeSchedule<float> PWMedicare;
     float ProvisionalIncome = 0;
     std::int16_t YearDeduction = 0;
     std::array<float, 5> BracketAmount{};

@@ -21,6 +21,9 @@ void CopyPlanInputs(const Plan& from, Plan& to) {
     to.PlannedIRAWithdraw = from.PlannedIRAWithdraw;
     to.NonIRA = from.NonIRA;
     to.IRA = from.IRA;
+    to.Roth = from.Roth;
+    to.EarlyTo = from.EarlyTo;
+    to.CountMedicare = from.CountMedicare;
     to.GrowthRate = from.GrowthRate;
     to.Exemption = from.Exemption;
     to.ExemptionTotal = from.ExemptionTotal;

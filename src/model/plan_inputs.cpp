@@ -5,10 +5,12 @@
 #include "model/plan.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
-constexpr std::array<PlanInput, 13> Inputs = {{
+constexpr std::array<PlanInput, 14> Inputs = {{
     {"BirthYr", &Plan::BirthYr},
     {"BirthYrSp", &Plan::BirthYrSp},
     {"RetAge", &Plan::RetAge},
@@ -20,8 +22,9 @@ constexpr std::array<PlanInput, 13> Inputs = {{
     {"NonIRA", nullptr, &Plan::NonIRA},
     {"Pension", nullptr, &Plan::Pension},
     {"NonTaxable", nullptr, &Plan::NonTaxable},
-    {"MonthlyBudget", nullptr, &Plan::MonthlyBudget},
+    {"MonthlyBudget", nullptr, &Plan::MonthlyBudget, true},
     {"GrowthRate"},
+    {"Roth", nullptr, &Plan::Roth},
 }};
 
 constexpr const char* RetAgeBelowAgeMessage =
@@ -45,6 +48,75 @@ const PlanInput* FindPlanInput(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+std::string DropAmountMarks(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char c : text) {
+        // A pasted number often brings the tab or line end it was copied with.
+        if (c != '$' && c != ',' && c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+namespace {
+
+bool IsDigits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+} // namespace
+
+std::optional<int> WholeNumberOfAmount(std::string_view text) {
+    const std::string number = DropAmountMarks(text);
+    std::string_view digits = number;
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || !IsDigits(digits)) {
+        return std::nullopt;
+    }
+    // Stops as soon as the value leaves the 32-bit range, so no run of digits overflows.
+    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + 1;
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<std::string> KeptEntry(const PlanInput& input, std::string_view proposed) {
+    std::string kept = DropAmountMarks(proposed);
+    std::string_view digits = kept;
+    if (input.MayBeNegative && digits.starts_with('-')) {
+        digits.remove_prefix(1);
+    }
+    if (!IsDigits(digits)) {
+        return std::nullopt;
+    }
+    return kept;
+}
+
+bool IsUnfinishedEntry(std::string_view entry) {
+    return entry.empty() || entry == "-";
+}
+
+int EntryNumber(std::string_view entry) {
+    if (IsUnfinishedEntry(entry)) {
+        return 0;
+    }
+    return WholeNumberOfAmount(entry).value_or(0);
 }
 
 bool IsStorableEntry(long long number) {

@@ -6,7 +6,9 @@
 #include "model/real48.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct Plan;
@@ -20,7 +22,7 @@ struct InputDigitsRow {
 inline constexpr InputDigitsRow InputDigitsTable[] = {
     {"BirthYr", 4},     {"BirthYrSp", 4},     {"RetAge", 3},     {"SocSec", 4}, {"SocSecSp", 4},
     {"StartSocSec", 3}, {"StartSocSecSp", 3}, {"IRA", 7},        {"NonIRA", 7}, {"Pension", 5},
-    {"NonTaxable", 5},  {"MonthlyBudget", 5}, {"GrowthRate", 3},
+    {"NonTaxable", 5},  {"MonthlyBudget", 5}, {"GrowthRate", 3}, {"Roth", 7},
 };
 // A name that is no input does not compile where this is evaluated at compile time.
 constexpr int InputDigits(std::string_view name) {
@@ -39,15 +41,32 @@ struct PlanInput {
     std::string_view Name;
     std::int16_t Plan::*Whole = nullptr;
     float Plan::*Amount = nullptr;
+    // The Results Table's budget box can make the input negative, so its edit takes a minus.
+    bool MayBeNegative = false;
 };
 
-// The thirteen inputs of the Data Input screen, in the order of its edits' table.
+// The fourteen inputs of the Data Input screen, in the order of its edits' table.
 std::span<const PlanInput> PlanInputs();
 // The input of that name, or nullptr.
 const PlanInput* FindPlanInput(std::string_view name);
 
+// What a number typed as amounts are written means: "$", "," and blanks dropped.
+std::string DropAmountMarks(std::string_view text);
+// The whole number of such a text: an optional sign and decimal digits, within 32 bits, once
+// the marks are dropped ("$8,000" is 8000); std::nullopt for any other text.
+std::optional<int> WholeNumberOfAmount(std::string_view text);
+
+// What a person's change may leave in the input's edit, judged before it reaches the edit: the
+// marks dropped, the rest must be decimal digits (after a leading "-" for an input that may be
+// negative), or nothing while the person is still typing; std::nullopt refuses the change whole.
+// The edit's own limit (InputDigits) counts what is kept.
+std::optional<std::string> KeptEntry(const PlanInput& input, std::string_view proposed);
+// The whole number a kept entry stands for: nothing typed (or a lone "-") is 0.
+int EntryNumber(std::string_view entry);
+// Whether the entry is still being typed (empty, or a lone "-"): leaving it shows "0".
+bool IsUnfinishedEntry(std::string_view entry);
+
 // What a keystroke may leave in a numeric edit for it to be stored: a whole number of at least 0.
-// Any other text (read as -1) is replaced by the stored value.
 bool IsStorableEntry(long long number);
 // What the Data Input screen can store in the input: a whole number of at least 0 with no more
 // digits than the edit holds.

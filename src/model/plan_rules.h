@@ -4,6 +4,8 @@
 // may plan, the Up and Down steps of a year's planned IRA withdrawal and the budget box.
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 struct Plan;
 
@@ -35,8 +37,12 @@ bool IsAdjustableAge(const Plan& plan, int age);
 float RaisedPlan(float planned, float shown, float step);
 // Down by step: lowers only the person's own plan, never below 0 (0 means the year has none).
 float LoweredPlan(float planned, float step);
-// The two applied to PlannedIRAWithdraw[age], with IRAWithdraw[age] of the last run as shown.
-// age must be adjustable (IsAdjustableAge); the caller reruns the projection.
+// What Up starts from in the row of age: the IRA withdrawal the last run shows; when early
+// withdrawals are conversions, the planned conversion itself (the shown withdrawal also holds
+// what the year's need took from the IRA).
+float ShownForUp(const Plan& plan, int age);
+// The two applied to PlannedIRAWithdraw[age], with ShownForUp(plan, age) as shown. age must be
+// adjustable (IsAdjustableAge); the caller reruns the projection.
 void RaisePlannedWithdrawal(Plan& plan, int age, float step);
 void LowerPlannedWithdrawal(Plan& plan, int age, float step);
 
@@ -48,7 +54,14 @@ inline constexpr int BudgetBoxLimit = 30000;
 struct BudgetBoxAnswer {
     bool Rerun = false;
     std::optional<float> Budget; // the new MonthlyBudget, when it changes
+    std::string Message;         // to show before anything else, when not empty
 };
 BudgetBoxAnswer ReadBudgetBox(int number);
 // Applies ReadBudgetBox(number) to MonthlyBudget; true when the table is to be run again.
 bool ApplyBudgetBox(Plan& plan, int number);
+// The answer as typed in the box, with the budget it showed: an amount written as people write
+// them ("$8,000", "8,000", " 8000 ") is its whole number, then as above. Any other text changes
+// nothing and reruns nothing, and its Message says what was typed and that the budget stays.
+BudgetBoxAnswer ReadBudgetBox(std::string_view answer, float budget);
+// Applies that to MonthlyBudget and returns it, for the screen to show its Message and rerun.
+BudgetBoxAnswer ApplyBudgetBox(Plan& plan, std::string_view answer);

@@ -16,12 +16,14 @@
 //                                               year (benefits or budget) that has no result
 //   static void Tax(Plan&, int age, const Setup&)
 //                                               the year's tax, added to TotalFedTax
+// and, for a law whose run keeps a Roth IRA (see KeepsRoth), static constexpr bool KeepsRoth.
 
 #include "model/amounts.h"
 #include "model/inflation.h"
 #include "model/plan.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
+#include "model/roth.h"
 
 #include <algorithm>
 #include <functional>
@@ -51,6 +53,18 @@ struct SavingsSetup {
 struct Withdrawal {
     float nonIRA = 0;
     float ira = 0;
+};
+
+// A year's withdrawals where the run keeps a Roth IRA: the year's conversion leaves the IRA first,
+// and ira is what the need then takes from the IRA that is left.
+struct RothWithdrawal : Withdrawal {
+    float conversion = 0;
+};
+
+// Whether a law's run keeps a Roth balance: its rules say so with KeepsRoth. Those of a run
+// without one test nothing of the Roth.
+template <typename Rules> inline constexpr bool KeepsRoth = requires {
+    requires Rules::KeepsRoth;
 };
 
 // Up to the last year before required withdrawals: other income first, then the Non-IRA savings,
@@ -101,7 +115,7 @@ inline Withdrawal RequiredWithdrawals(Plan& plan, double required, float na, flo
 // withdrawals(a, na, ia, need, start), start the IRA balance before the year's interest; false when
 // the Non-IRA balance passes the limit. Each working value is stored as soon as it is known (a stop
 // leaves them so); later steps read the locals.
-template <typename Budget, typename Withdrawals>
+template <bool WithRoth, typename Budget, typename Withdrawals>
 inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup, Budget budget,
                         Withdrawals withdrawals) {
     const float nonIRAInterest = YearInterest(setup.growth, plan.NonIRABalance);
@@ -116,6 +130,16 @@ inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup, Budget bud
     const float ia = ToFloat(double(start) + iraInterest);
     plan.IRAInterest = iraInterest;
     plan.IRABalance = ia;
+    if constexpr (WithRoth) {
+        // Credited after the IRA's interest, untaxed, and held to the savings' limit.
+        const float rothInterest = YearInterest(setup.growth, plan.RothBalance);
+        const float ra = ToFloat(double(plan.RothBalance) + rothInterest);
+        plan.RothInterest = rothInterest;
+        plan.RothBalance = ra;
+        if (ra > BalanceLimit) {
+            return false;
+        }
+    }
 
     const double yearBudget = budget(a);
     const float otherIncome = ToFloat(plan.AnnualSocSec[a] + setup.pension12 + setup.nonTaxable12);
@@ -123,42 +147,60 @@ inline bool SavingsStep(Plan& plan, int a, const SavingsSetup& setup, Budget bud
     plan.OtherIncome = otherIncome;
     plan.BudgetNeed = need;
 
-    const Withdrawal w = withdrawals(a, na, ia, need, start);
+    const auto w = withdrawals(a, na, ia, need, start);
     plan.NonIRAWithdraw[a] = w.nonIRA;
-    plan.IRAWithdraw[a] = w.ira;
-    // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
-    plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
-    plan.IRABalance = std::max(ia - w.ira, 0.0f);
+    if constexpr (WithRoth) {
+        // The conversion moves from the IRA to the Roth; the Roth then gives what the need left
+        // unmet. The IRA's whole outflow is the year's IRA withdrawal.
+        const float iaLeft = ToFloat(double(ia) - w.conversion);
+        const float roth = ToFloat(double(plan.RothBalance) + w.conversion);
+        const float fromRoth = RothShare(need, w.nonIRA, w.ira, roth);
+        plan.IRAWithdraw[a] = ToFloat(double(w.conversion) + w.ira);
+        plan.RothConversion[a] = w.conversion;
+        plan.RothWithdraw[a] = fromRoth;
+        plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
+        plan.IRABalance = std::max(iaLeft - w.ira, 0.0f);
+        plan.RothBalance = std::max(roth - fromRoth, 0.0f);
+    } else {
+        plan.IRAWithdraw[a] = w.ira;
+        // In single precision (see Withdrawal); a difference below 0 stays below 0 in single.
+        plan.NonIRABalance = std::max(na - w.nonIRA, 0.0f);
+        plan.IRABalance = std::max(ia - w.ira, 0.0f);
+    }
     return true;
 }
 
 // Clears the withdrawals of a year the run stopped in.
-inline void ClearStoppedYear(Plan& plan, int a) {
+template <bool WithRoth> inline void ClearStoppedYear(Plan& plan, int a) {
     plan.NonIRAWithdraw[a] = 0;
     plan.IRAWithdraw[a] = 0;
+    if constexpr (WithRoth) {
+        plan.RothConversion[a] = 0;
+        plan.RothWithdraw[a] = 0;
+    }
 }
 
 // The years of the ages from `from` to `to`: the savings step with the given budget and
 // withdrawals, the yearly tax of the law (tax(a)), then yearDone. Completed unless the run stops
 // in one of them.
-template <typename Budget, typename Withdrawals, typename Tax, typename YearDone>
+template <bool WithRoth, typename Budget, typename Withdrawals, typename Tax, typename YearDone>
 RunEnd ProjectYears(Plan& plan, int from, int to, const SavingsSetup& savings, Budget budget,
                     Withdrawals withdrawals, Tax tax, YearDone& yearDone) {
     for (int a = from; a <= to; ++a) {
         try {
-            if (!SavingsStep(plan, a, savings, budget, withdrawals)) {
+            if (!SavingsStep<WithRoth>(plan, a, savings, budget, withdrawals)) {
                 return RunEnd::StoppedAtLimit;
             }
             tax(a);
         } catch (const IndexedAmountOutOfRange&) {
             // Inflation carried an amount past the range: a stop of its own, with its own message.
-            ClearStoppedYear(plan, a);
+            ClearStoppedYear<WithRoth>(plan, a);
             return RunEnd::StoppedByInflation;
         } catch (const AmountOutOfRange&) {
             // An amount beyond the 32-bit range stops the run exactly as the balance limit does:
             // the stopping year keeps the withdrawals of the preparation, even when the year's
             // tax fails after the savings step has written them.
-            ClearStoppedYear(plan, a);
+            ClearStoppedYear<WithRoth>(plan, a);
             return RunEnd::StoppedAtLimit;
         }
         yearDone(a);
@@ -177,13 +219,48 @@ RunEnd ProjectAllYears(Plan& plan, const SavingsSetup& savings, Budget budget, R
     };
     const int first = plan.FirstAge;
     const int lastEarly = LastAdjustableAge(plan);
-    const RunEnd end = ProjectYears(plan, first, std::min(lastEarly, LastAge), savings, budget,
-                                    early, tax, yearDone);
+    const RunEnd end = ProjectYears<false>(plan, first, std::min(lastEarly, LastAge), savings,
+                                           budget, early, tax, yearDone);
     if (end != RunEnd::Completed) {
         return end;
     }
-    return ProjectYears(plan, std::max(first, lastEarly + 1), LastAge, savings, budget, required,
-                        tax, yearDone);
+    return ProjectYears<false>(plan, std::max(first, lastEarly + 1), LastAge, savings, budget,
+                               required, tax, yearDone);
+}
+
+// The same with a Roth IRA: the planned amounts are conversions when they go to the Roth, and in
+// every year the Roth gives what the Non-IRA savings and the IRA cannot.
+template <typename Budget, typename Required, typename Tax, typename YearDone>
+RunEnd ProjectAllYearsWithRoth(Plan& plan, const SavingsSetup& savings, Budget budget,
+                               Required required, Tax tax, YearDone& yearDone) {
+    const bool converts = ConvertsToRoth(plan);
+    const auto early = [&plan, converts](int a, float na, float ia, float need, float) {
+        RothWithdrawal w;
+        const float planned = plan.PlannedIRAWithdraw[a];
+        if (converts) {
+            // The need is then met as in a year with nothing planned, from what the IRA has left.
+            w.conversion = YearConversion(planned, ia);
+            static_cast<Withdrawal&>(w) =
+                EarlyWithdrawals(0, na, ToFloat(double(ia) - w.conversion), need);
+        } else {
+            static_cast<Withdrawal&>(w) = EarlyWithdrawals(planned, na, ia, need);
+        }
+        return w;
+    };
+    const auto requiredYear = [&required](int a, float na, float ia, float need, float start) {
+        RothWithdrawal w;
+        static_cast<Withdrawal&>(w) = required(a, na, ia, need, start);
+        return w;
+    };
+    const int first = plan.FirstAge;
+    const int lastEarly = LastAdjustableAge(plan);
+    const RunEnd end = ProjectYears<true>(plan, first, std::min(lastEarly, LastAge), savings,
+                                          budget, early, tax, yearDone);
+    if (end != RunEnd::Completed) {
+        return end;
+    }
+    return ProjectYears<true>(plan, std::max(first, lastEarly + 1), LastAge, savings, budget,
+                              requiredYear, tax, yearDone);
 }
 
 template <typename Rules, typename YearDone> RunEnd RunUnder(Plan& plan, YearDone&& yearDone) {
@@ -199,7 +276,11 @@ template <typename Rules, typename YearDone> RunEnd RunUnder(Plan& plan, YearDon
     const auto budget = [&plan, &setup, &savings](int a) {
         return Rules::Budget(plan, setup, savings, a);
     };
-    return ProjectAllYears(plan, savings, budget, required, tax, yearDone);
+    if constexpr (KeepsRoth<Rules>) {
+        return ProjectAllYearsWithRoth(plan, savings, budget, required, tax, yearDone);
+    } else {
+        return ProjectAllYears(plan, savings, budget, required, tax, yearDone);
+    }
 }
 
 // The two forms a law's description holds.

@@ -8,6 +8,13 @@
 #include "model/tax_law.h"
 #include "model/yearly_tax.h"
 
+// The year's income before deductions as the law reckons it: the taxable Social Security, the
+// Non-IRA interest, the IRA withdrawal (conversions included) and the taxable pension.
+inline double IncomeBeforeDeductions2026(double taxableSocSec, double interest, double withdraw,
+                                         double pension) {
+    return taxableSocSec + interest + withdraw + pension;
+}
+
 // What the 2026 tax of every year of a run shares, worked out once when the run starts.
 struct YearlyTax2026Setup {
     const federal2026::StatusFigures* status = nullptr; // none for a status other than the two
@@ -52,7 +59,7 @@ inline void ComputeYearlyTax2026(Plan& plan, int age, const YearlyTax2026Setup& 
     plan.ProvisionalIncome = static_cast<float>(provisional);
     const double taxableSocSec = federal2026::TaxableSocialSecurity(provisional, benefits, status);
 
-    const double income = taxableSocSec + interest + withdraw + pension;
+    const double income = IncomeBeforeDeductions2026(taxableSocSec, interest, withdraw, pension);
     const std::int32_t deduction =
         federal2026::YearDeduction(income, year.TaxYear, year.PersonsOver64, status);
     const std::int32_t taxableIncome = TaxableIncome(income, deduction, 0);

@@ -77,6 +77,14 @@ void TApplication::Guard(const std::function<void()>& handler) {
     }
 }
 
+void TApplication::Beep() {
+    if (beep_) {
+        beep_();
+    } else {
+        QApplication::beep();
+    }
+}
+
 std::optional<std::filesystem::path> TApplication::FindDataFile(const std::string& name) const {
     if (name.empty()) {
         return std::nullopt;

@@ -77,6 +77,10 @@ public:
     }
     void ShowError(const std::string& text) { dialogs_->ShowError(text); }
 
+    // The warning sound of a refused key: the desktop's beep, unless replaced (tests count it).
+    void Beep();
+    void SetBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
     // Folders where the program's data files are looked up by name, first to last; an empty
     // path is the current folder at the time of the lookup. The current folder only, unless set.
     void SetDataFolders(std::vector<std::filesystem::path> folders) {
@@ -111,6 +115,7 @@ private:
 
     std::string title_;
     std::unique_ptr<Dialogs> dialogs_;
+    std::function<void()> beep_;
     std::vector<std::filesystem::path> dataFolders_{std::filesystem::path()};
     std::vector<TForm*> forms_;  // creation order
     std::vector<TForm*> zOrder_; // back to front

@@ -53,6 +53,21 @@ public:
     }
 
 protected:
+    // A control under the shown panel is out of the person's sight: the Tab keys skip it, and
+    // keep the focus on the panel when nothing else is in view.
+    bool focusNextPrevChild(bool next) override {
+        if (!isVisible()) {
+            return QPlainTextEdit::focusNextPrevChild(next);
+        }
+        for (QWidget* w = Step(this, next); w != nullptr && w != this; w = Step(w, next)) {
+            if (w->window() == window() && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus) != 0 && !Covers(*w)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+        return true;
+    }
     void showEvent(QShowEvent* event) override {
         QPlainTextEdit::showEvent(event);
         raise();
@@ -61,6 +76,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QPlainTextEdit::resizeEvent(event);
         FitScrollRange();
+    }
+
+private:
+    static QWidget* Step(QWidget* w, bool next) {
+        return next ? w->nextInFocusChain() : w->previousInFocusChain();
+    }
+    // Whether the panel lies over any part of the widget (a part of the panel itself is not
+    // covered by it).
+    bool Covers(const QWidget& w) const {
+        if (isAncestorOf(&w) || parentWidget() == nullptr) {
+            return false;
+        }
+        const QRect area(w.mapTo(parentWidget(), QPoint(0, 0)), w.size());
+        return geometry().intersects(area);
     }
 };
 
@@ -140,6 +169,24 @@ TMemo::TMemo(TForm& form, const std::string& name, int left, int top, int width,
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetVerticalScrollBar(false);
     edit->setVisible(false);
+}
+
+void TMemo::TakeFocus() {
+    QWidget* panel = TextEdit();
+    QWidget* focused = panel->window()->focusWidget();
+    if (focused != panel) {
+        focusBefore_ = focused;
+    }
+    panel->setFocus(Qt::OtherFocusReason);
+}
+
+void TMemo::ReturnFocus() {
+    QWidget* panel = TextEdit();
+    if (panel->window()->focusWidget() == panel && focusBefore_ != nullptr &&
+        focusBefore_->isEnabled() && !focusBefore_->isHidden()) {
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    }
+    focusBefore_ = nullptr;
 }
 
 QPlainTextEdit* TMemo::TextEdit() const {

@@ -41,10 +41,19 @@ public:
     // size.
     void LoadFromFile(const std::string& path);
 
+    // Takes the keyboard focus and remembers where it was (the first time, while the panel
+    // keeps it), so that no key reaches a control the panel covers; the keys then scroll the
+    // panel. While the panel is shown, Tab and Backtab pass over every control it covers.
+    void TakeFocus();
+    // Gives the focus back to where TakeFocus found it, when the panel still holds it.
+    void ReturnFocus();
+
     QPlainTextEdit* TextEdit() const;
 
 private:
     void Display();
+
+    QPointer<QWidget> focusBefore_;
 
     std::vector<std::string> lines_;
     bool verticalScrollBar_ = false;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include <QBrush>
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,10 +29,26 @@ public:
             return QString::fromStdString(
                 grid_.CellAccessibleName(column(), row() + TStringGrid::FixedRows));
         }
+        if (role == Qt::ToolTipRole && grid_.CellToolTip && row() >= 0) {
+            const std::string tip = grid_.CellToolTip(column(), row() + TStringGrid::FixedRows);
+            return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
+        }
+        if (marked && role == Qt::FontRole) {
+            QFont font = tableWidget()->font();
+            font.setItalic(true);
+            return font;
+        }
+        if (marked && role == Qt::ForegroundRole) {
+            return QBrush(MarkedColor);
+        }
         return QTableWidgetItem::data(role);
     }
 
+    bool marked = false;
+
 private:
+    // Dark blue: apart from the black of the other cells, in print and for most colour vision.
+    static constexpr QRgb MarkedColor = 0x0b3d91;
     const TStringGrid& grid_;
 };
 
@@ -296,6 +314,28 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
     } else if (item->text() != value) {
         item->setText(value);
     }
+}
+
+void TStringGrid::SetCellMarked(int col, int row, bool marked) {
+    CheckCol(col);
+    CheckDataRow(row);
+    auto* item = static_cast<GridItem*>(table_->item(row - FixedRows, col));
+    if (item == nullptr) {
+        SetCell(col, row, std::string());
+        item = static_cast<GridItem*>(table_->item(row - FixedRows, col));
+    }
+    if (item->marked != marked) {
+        item->marked = marked;
+        // Tells the view to draw the cell again with its new face.
+        item->setData(Qt::UserRole, marked);
+    }
+}
+
+bool TStringGrid::CellMarked(int col, int row) const {
+    CheckCol(col);
+    CheckDataRow(row);
+    const auto* item = static_cast<const GridItem*>(table_->item(row - FixedRows, col));
+    return item != nullptr && item->marked;
 }
 
 void TStringGrid::HeaderChanged(int col) {

@@ -50,6 +50,11 @@ public:
     std::string Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
 
+    // A marked data cell is drawn apart from the others (italic, in a colour of its own), as a
+    // value a person chose rather than one worked out. Throws PlatformError outside the data rows.
+    void SetCellMarked(int col, int row, bool marked);
+    bool CellMarked(int col, int row) const;
+
     // The current cell. A program move to a different cell runs OnClick; the same value does
     // nothing; a column outside the grid, or a row outside it or on a header row, throws
     // PlatformError.
@@ -71,15 +76,18 @@ public:
 
     // Puts the cells of cols, rows firstRow to lastRow (header rows allowed), on the clipboard as
     // tab-separated text, one line per row: what a spreadsheet pastes cell by cell. Each cell goes
-    // without its surrounding blanks; a tab or line break inside a cell becomes a blank. The text
-    // before, when given, goes first as it is. Throws PlatformError outside the grid.
+    // without its surrounding blanks; a tab or line break inside a cell becomes a blank. Throws
+    // PlatformError outside the grid. The text of before, when given, goes first as it is.
     void CopyToClipboard(const std::vector<int>& cols, int firstRow, int lastRow,
-                         const std::string& before = "") const;
+                         const std::string& before = {}) const;
 
     std::function<void()> OnClick;
     // The name a screen reader gives the data cell at (col, row), asked when it reads the cell
     // (its text alone when not set or empty).
     std::function<std::string(int col, int row)> CellAccessibleName;
+    // The tool tip of the data cell at (col, row), asked when the pointer rests on it; none when
+    // not set or empty.
+    std::function<std::string(int col, int row)> CellToolTip;
     // A person's copy keys (Ctrl+C) on the grid, guarded; without a handler the keys do nothing.
     std::function<void()> OnCopy;
 

@@ -1,5 +1,6 @@
 #include "ui/data_input.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,8 @@ constexpr ControlRow kControls[] = {
     {"RadioGroup1",       "Federal Income Tax Filing Status",    64,   8, 233,  49,   Bold(16)},
     {"RadioBtnMFJ",       "Married Filing Joint",                80,  24, 129,  17,   Bold(11)},
     {"RadioBtnSingle",    "Single",                              80,  40, 113,   9,   Bold(11)},
+    // The law in force, in words, under the filing status it taxes; set by ShowTaxLaw.
+    {"lblTaxLaw",         "",                                    64,  58,   0,   0,   Regular(11)},
     {"Label18",           "Age Data",                           144,  72,   0,   0,   Bold(16)},
     {"Label3",            "Self",                               168,  96,   0,   0,   Bold(13)},
     {"lblSpouse",         "Spouse",                             224,  96,   0,   0,   Bold(13)},
@@ -33,8 +36,9 @@ constexpr ControlRow kControls[] = {
     {"editBirthYr",       "",                                   168, 112,  41,  17,   Bold(13),   "Birth Year",                          InputDigits("BirthYr")},
     {"editBirthYrSp",     "",                                   224, 112,  41,  17,   Bold(13),   "Spouse Birth Year",                   InputDigits("BirthYrSp")},
     {"Label12",           "Current Age",                         64, 144,   0,   0,   Bold(13)},
-    {"editAge",           "",                                   168, 144,  25,  17,   Bold(13),   "Current Age",                         0},
-    {"editAgeSp",         "",                                   224, 144,  25,  17,   Bold(13),   "Spouse Current Age",                  0},
+    // As wide as the birth years above them: an age of any birth year shows whole.
+    {"editAge",           "",                                   168, 144,  41,  17,   Bold(13),   "Current Age",                         0},
+    {"editAgeSp",         "",                                   224, 144,  41,  17,   Bold(13),   "Spouse Current Age",                  0},
     {"lblRetireAge",      "Retirement Age",                      64, 176,   0,   0,   Bold(13)},
     {"editRetAge",        "",                                   168, 176,  25,  17,   Bold(13),   "Retirement Age",                      InputDigits("RetAge")},
     {"lblMonthlyBudget",  "Monthly Budget, $/mo",               112, 232,   0,   0,   Bold(16)},
@@ -83,38 +87,31 @@ consteval const ControlRow& Row(std::string_view name) {
     return RowOf(kControls, name);
 }
 
-// The edits a person can type into, with their change and click handlers.
+// The edits a person can type into, with their input and their change and click handlers.
 struct NumericEdit {
     TEdit TDataInput::*Edit;
+    std::string_view Input;
     void (TDataInput::*Change)();
     void (TDataInput::*Click)();
 };
 
+// clang-format off
 constexpr NumericEdit kNumericEdits[] = {
-    {&TDataInput::editBirthYr, &TDataInput::editBirthYrChange, &TDataInput::editBirthYrClick},
-    {&TDataInput::editBirthYrSp, &TDataInput::editBirthYrSpChange, &TDataInput::editBirthYrSpClick},
-    {&TDataInput::editRetAge, &TDataInput::editRetAgeChange, &TDataInput::editRetAgeClick},
-    {&TDataInput::editSocSec, &TDataInput::editSocSecChange, &TDataInput::editSocSecClick},
-    {&TDataInput::editSocSecSp, &TDataInput::editSocSecSpChange, &TDataInput::editSocSecSpClick},
-    {&TDataInput::editStartSocSec, &TDataInput::editStartSocSecChange,
-     &TDataInput::editStartSocSecClick},
-    {&TDataInput::editStartSocSecSp, &TDataInput::editStartSocSecSpChange,
-     &TDataInput::editStartSocSecSpClick},
-    {&TDataInput::editIRA, &TDataInput::editIRAChange, &TDataInput::editIRAClick},
-    {&TDataInput::editNonIRA, &TDataInput::editNonIRAChange, &TDataInput::editNonIRAClick},
-    {&TDataInput::editPension, &TDataInput::editPensionChange, &TDataInput::editPensionClick},
-    {&TDataInput::editNonTaxable, &TDataInput::editNonTaxableChange,
-     &TDataInput::editNonTaxableClick},
-    {&TDataInput::editMonthlyBudget, &TDataInput::editMonthlyBudgetChange,
-     &TDataInput::editMonthlyBudgetClick},
-    {&TDataInput::editGrowthRate, &TDataInput::editGrowthRateChange,
-     &TDataInput::editGrowthRateClick},
-    {&TDataInput::editInflation, &TDataInput::editInflationChange, &TDataInput::editInflationClick},
-    {&TDataInput::editFirstDeath, &TDataInput::editFirstDeathChange,
-     &TDataInput::editFirstDeathClick},
-    {&TDataInput::editSurvivorBudget, &TDataInput::editSurvivorBudgetChange,
-     &TDataInput::editSurvivorBudgetClick},
+    {&TDataInput::editBirthYr,       "BirthYr",       &TDataInput::editBirthYrChange,       &TDataInput::editBirthYrClick},
+    {&TDataInput::editBirthYrSp,     "BirthYrSp",     &TDataInput::editBirthYrSpChange,     &TDataInput::editBirthYrSpClick},
+    {&TDataInput::editRetAge,        "RetAge",        &TDataInput::editRetAgeChange,        &TDataInput::editRetAgeClick},
+    {&TDataInput::editSocSec,        "SocSec",        &TDataInput::editSocSecChange,        &TDataInput::editSocSecClick},
+    {&TDataInput::editSocSecSp,      "SocSecSp",      &TDataInput::editSocSecSpChange,      &TDataInput::editSocSecSpClick},
+    {&TDataInput::editStartSocSec,   "StartSocSec",   &TDataInput::editStartSocSecChange,   &TDataInput::editStartSocSecClick},
+    {&TDataInput::editStartSocSecSp, "StartSocSecSp", &TDataInput::editStartSocSecSpChange, &TDataInput::editStartSocSecSpClick},
+    {&TDataInput::editIRA,           "IRA",           &TDataInput::editIRAChange,           &TDataInput::editIRAClick},
+    {&TDataInput::editNonIRA,        "NonIRA",        &TDataInput::editNonIRAChange,        &TDataInput::editNonIRAClick},
+    {&TDataInput::editPension,       "Pension",       &TDataInput::editPensionChange,       &TDataInput::editPensionClick},
+    {&TDataInput::editNonTaxable,    "NonTaxable",    &TDataInput::editNonTaxableChange,    &TDataInput::editNonTaxableClick},
+    {&TDataInput::editMonthlyBudget, "MonthlyBudget", &TDataInput::editMonthlyBudgetChange, &TDataInput::editMonthlyBudgetClick},
+    {&TDataInput::editGrowthRate,    "GrowthRate",    &TDataInput::editGrowthRateChange,    &TDataInput::editGrowthRateClick},
 };
+// clang-format on
 
 // clang-format off
 constexpr MenuRow<TDataInput> kMenu[] = {
@@ -140,12 +137,11 @@ constexpr MenuRow<TDataInput> kMenu[] = {
 };
 // clang-format on
 
-std::string TextOf(std::int16_t value) {
-    return IntToStr(value);
-}
-
-std::string TextOf(float value) {
-    return FormatAmount(value);
+// An edit left while it holds no number yet shows the 0 its member holds.
+void FinishEntry(TEdit& edit) {
+    if (IsUnfinishedEntry(edit.Text())) {
+        edit.SetText("0");
+    }
 }
 
 } // namespace
@@ -157,6 +153,7 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       RadioGroup1(MakeControl<TGroupBox>(*this, Row("RadioGroup1"))),
       RadioBtnMFJ(MakeControl<TRadioButton>(*this, Row("RadioBtnMFJ"))),
       RadioBtnSingle(MakeControl<TRadioButton>(*this, Row("RadioBtnSingle"))),
+      lblTaxLaw(MakeControl<TLabel>(*this, Row("lblTaxLaw"))),
       Label18(MakeControl<TLabel>(*this, Row("Label18"))),
       Label3(MakeControl<TLabel>(*this, Row("Label3"))),
       lblSpouse(MakeControl<TLabel>(*this, Row("lblSpouse"))),
@@ -211,6 +208,7 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
     ApplyRows(kControls, {&RadioGroup1,
                           &RadioBtnMFJ,
                           &RadioBtnSingle,
+                          &lblTaxLaw,
                           &Label18,
                           &Label3,
                           &lblSpouse,
@@ -265,7 +263,40 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
         TEdit& edit = this->*numeric.Edit;
         edit.OnChange = [this, change = numeric.Change] { (this->*change)(); };
         edit.OnClick = [this, click = numeric.Click] { (this->*click)(); };
+        // What a keystroke or a paste may leave is the input's own rule; anything else is
+        // refused with a beep before it reaches the text.
+        edit.SetEntryRule([input = FindPlanInput(numeric.Input)](const std::string& proposed) {
+            return KeptEntry(*input, proposed);
+        });
+        edit.OnExit = [&edit] { FinishEntry(edit); };
     }
+    // The options' edits refuse, with the same beep, any text their rule cannot take; empty is
+    // allowed while typing, and leaving an empty edit shows what it stands for.
+    const auto optionEdit = [this](TEdit& edit, void (TDataInput::*change)(),
+                                   void (TDataInput::*click)(),
+                                   std::optional<int> (*entry)(std::string_view),
+                                   std::function<std::string()> shownWhenEmpty) {
+        edit.OnChange = [this, change] { (this->*change)(); };
+        edit.OnClick = [this, click] { (this->*click)(); };
+        edit.SetEntryRule([entry](const std::string& proposed) -> std::optional<std::string> {
+            if (proposed.empty() || entry(proposed)) {
+                return proposed;
+            }
+            return std::nullopt;
+        });
+        edit.OnExit = [&edit, shownWhenEmpty = std::move(shownWhenEmpty)] {
+            if (edit.Text().empty()) {
+                edit.SetText(shownWhenEmpty());
+            }
+        };
+    };
+    optionEdit(editInflation, &TDataInput::editInflationChange, &TDataInput::editInflationClick,
+               &InflationEntry, [] { return std::string("0"); });
+    optionEdit(editFirstDeath, &TDataInput::editFirstDeathChange, &TDataInput::editFirstDeathClick,
+               &FirstDeathEntry, [] { return std::string(); });
+    optionEdit(editSurvivorBudget, &TDataInput::editSurvivorBudgetChange,
+               &TDataInput::editSurvivorBudgetClick, &SurvivorBudgetEntry,
+               [this] { return IntToStr(plan_.SurvivorBudget); });
     // Checked before the handlers are attached: creating the screen runs none of them.
     RadioBtnMFJ.SetChecked(true);
     RadioBtnMFJ.OnClick = [this] { RadioBtnMFJClick(); };
@@ -337,8 +368,15 @@ void TDataInput::UpdateScreen() {
 }
 
 void TDataInput::ShowTaxLaw() {
-    // Each law's item is named after the law's key.
-    MainMenu1.SetChecked("mnuLaw" + std::string(LawOf(plan_).Key), true);
+    // Each law's item is named after the law's key; the line under the filing status names the
+    // law as the item does.
+    const std::string item = "mnuLaw" + std::string(LawOf(plan_).Key);
+    MainMenu1.SetChecked(item, true);
+    for (const MenuRow<TDataInput>& row : kMenu) {
+        if (row.Name == item) {
+            lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));
+        }
+    }
     ShowOptionInputs();
 }
 
@@ -362,38 +400,31 @@ void TDataInput::ShowOptionInputs() {
 // The choice is the Plan's; the next "Show Results Table" runs under it.
 void TDataInput::mnuLaw1998Click() {
     plan_.Law = TaxLaw::Tables1998;
-    ShowOptionInputs();
+    ShowTaxLaw();
 }
 
 void TDataInput::mnuLaw2026Click() {
     plan_.Law = TaxLaw::Federal2026;
-    ShowOptionInputs();
+    ShowTaxLaw();
 }
 
 std::string TDataInput::FirstDeathText() const {
     return plan_.FirstDeath == 0 ? std::string() : IntToStr(plan_.FirstDeath);
 }
 
-// Each option's edit stores what its rule takes and puts the stored value back otherwise.
+// Each option's edit holds only what its rule takes (its entry rule refuses the rest), empty
+// while a number is being typed: no inflation and no death until a digit is typed; the
+// survivor's budget keeps its percent until a new one is whole.
 void TDataInput::editInflationChange() {
-    if (const std::optional<int> tenths = InflationEntry(editInflation.Text())) {
-        plan_.Inflation = static_cast<std::int16_t>(*tenths);
-    } else {
-        editInflation.SetText(InflationText(plan_.Inflation));
-    }
+    plan_.Inflation = static_cast<std::int16_t>(InflationEntry(editInflation.Text()).value_or(0));
 }
 void TDataInput::editFirstDeathChange() {
-    if (const std::optional<int> age = FirstDeathEntry(editFirstDeath.Text())) {
-        plan_.FirstDeath = static_cast<std::int16_t>(*age);
-    } else {
-        editFirstDeath.SetText(FirstDeathText());
-    }
+    plan_.FirstDeath =
+        static_cast<std::int16_t>(FirstDeathEntry(editFirstDeath.Text()).value_or(0));
 }
 void TDataInput::editSurvivorBudgetChange() {
     if (const std::optional<int> percent = SurvivorBudgetEntry(editSurvivorBudget.Text())) {
         plan_.SurvivorBudget = static_cast<std::int16_t>(*percent);
-    } else {
-        editSurvivorBudget.SetText(IntToStr(plan_.SurvivorBudget));
     }
 }
 void TDataInput::editInflationClick() {
@@ -417,11 +448,15 @@ std::string TDataInput::GrowthRateText() const {
 }
 
 template <class T> void TDataInput::InputCheck(TEdit& edit, T Plan::*member) {
-    if (!IsStorableEntry(StrToIntDef(edit.Text(), -1))) {
-        // A changed text runs this check once more, nested; it stores the same value.
-        edit.SetText(TextOf(plan_.*member));
+    // The entry rule has let only digits through (and a minus for the budget): nothing typed yet
+    // stands for 0 until a digit comes.
+    StoreInput(plan_, member, EntryNumber(edit.Text()));
+}
+
+void TDataInput::FinishEntries() {
+    for (const NumericEdit& numeric : kNumericEdits) {
+        FinishEntry(this->*numeric.Edit);
     }
-    StoreInput(plan_, member, StrToIntDef(edit.Text(), -1));
 }
 
 void TDataInput::editBirthYrChange() {
@@ -465,10 +500,8 @@ void TDataInput::editMonthlyBudgetChange() {
     InputCheck(editMonthlyBudget, &Plan::MonthlyBudget);
 }
 void TDataInput::editGrowthRateChange() {
-    // The percentage stays in the edit until "Show Results Table" applies it.
-    if (StrToIntDef(editGrowthRate.Text(), -1) < 0) {
-        editGrowthRate.SetText(GrowthRateText());
-    }
+    // The whole percent stays in the edit, as the entry rule keeps it, until "Show Results
+    // Table" applies it.
 }
 
 // A click selects the whole text, so what is typed next replaces it.
@@ -534,7 +567,9 @@ void TDataInput::RadioBtnSingleClick() {
 }
 
 void TDataInput::btnShowDataClick() {
-    plan_.GrowthRate = GrowthRateFromPercent(StrToInt(editGrowthRate.Text()));
+    // Pressed from the keyboard the button may not have taken the focus from an edit left empty.
+    FinishEntries();
+    plan_.GrowthRate = GrowthRateFromPercent(EntryNumber(editGrowthRate.Text()));
 
     const ShowResultsCheck check = CheckShowResults(plan_);
     switch (check.Outcome) {

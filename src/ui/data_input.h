@@ -14,9 +14,12 @@
 struct Plan;
 struct Screens;
 
-// Where the plan is stated. Every numeric edit stores its member at each keystroke that leaves a
-// whole number of at least 0 and otherwise shows the stored value again; the growth rate is kept
-// as typed until "Show Results Table" applies it.
+// Where the plan is stated. Every numeric edit takes only what can be a whole number of at least 0
+// (the budget also a negative one, as the Results Table's budget box may set it), dropping "$",
+// "," and blanks, and stores its member at each keystroke; a keystroke or paste that would leave
+// anything else is refused with a beep. An edit may be empty while it is edited (its member is
+// 0) and shows 0 when left. The growth rate is kept as typed until "Show Results Table" applies
+// it.
 class TDataInput : public TForm {
 public:
     TDataInput(TApplication& app, Plan& plan, const Screens& screens);
@@ -72,6 +75,7 @@ public:
     TGroupBox RadioGroup1;
     TRadioButton RadioBtnMFJ;
     TRadioButton RadioBtnSingle;
+    TLabel lblTaxLaw;
     TLabel Label18;
     TLabel Label3;
     TLabel lblSpouse;
@@ -123,11 +127,13 @@ public:
     TMemo memoDisplay;
 
 private:
-    // Stores the edit's whole number into the member; any other text, or a negative number,
-    // is replaced by the member's text first.
+    // Stores the edit's whole number into the member (0 while nothing is typed).
     template <class T> void InputCheck(TEdit& edit, T Plan::*member);
+    // Every numeric edit that holds no number yet shows 0.
+    void FinishEntries();
     void SetSpouseVisible(bool visible);
-    // Checks the Tax Law item of the Plan's law and enables the inputs of its options.
+    // Checks the Tax Law item of the Plan's law, names the law under the filing status and
+    // enables the inputs of its options.
     void ShowTaxLaw();
     // Inflation under a law that takes it; the survivor's years also only for a joint plan.
     void ShowOptionInputs();

@@ -158,7 +158,10 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
 
     // A cell is read with its age and column, not as a bare number.
     grdDisplay.CellAccessibleName = [this](int col, int row) {
-        return ResultsCellName(grdDisplay, col, row);
+        return ResultsCellName(grdDisplay, plan_, col, row);
+    };
+    grdDisplay.CellToolTip = [this](int col, int row) {
+        return ResultsCellTip(grdDisplay, plan_, col, row);
     };
     lbltotalUpDown.SetAccessibleName(ArrowName(""));
 
@@ -314,7 +317,11 @@ void TDisplayScreen::AskBudget() {
     const std::string answer =
         App().InputBox("Monthly Budget ", "Enter your total monthly budget need. ",
                        FormatAmount(plan_.MonthlyBudget));
-    if (ApplyBudgetBox(plan_, StrToIntDef(answer, -1))) {
+    const BudgetBoxAnswer read = ApplyBudgetBox(plan_, answer);
+    if (!read.Message.empty()) {
+        App().ShowMessage(read.Message);
+    }
+    if (read.Rerun) {
         UpdateDisplayScreen();
     }
 }
@@ -500,10 +507,9 @@ void TDisplayScreen::FormHide() {
 }
 
 void TDisplayScreen::mnuCopyTableClick() {
-    // The law and its options in force head the table, where there are any to name.
-    const std::string options = OptionsInForce(plan_);
+    // The lines above the rows make a pasted table readable on its own: what it was run for.
     grdDisplay.CopyToClipboard({FilledColumns.begin(), FilledColumns.end()}, 0,
-                               grdDisplay.RowCount() - 1, options.empty() ? "" : options + "\n");
+                               grdDisplay.RowCount() - 1, CopiedPlanLines(plan_, comparison_));
 }
 
 void TDisplayScreen::grdDisplayCopy() {

@@ -9,6 +9,7 @@
 #include "model/plan_figures.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
+#include "model/results_row.h"
 #include "ui/results_grid.h"
 
 namespace {
@@ -48,12 +49,15 @@ std::vector<double> ByAge(const RunFigures& figures, Field YearFigures::*field) 
     return values;
 }
 
-ChartData ByAgeChart(const RunFigures& shown, const std::string& title) {
+ChartData ByAgeChart(const Plan& plan, const RunFigures& shown, const std::string& title) {
     ChartData d;
     d.Title = title;
     d.XTitle = "Age";
     d.FirstX = shown.FirstAge;
     d.ValuePrefix = std::string(1, '$');
+    for (int age = shown.FirstAge; age <= shown.LastAge(); ++age) {
+        d.XSubLabels.push_back(std::to_string(YearOfAge(plan, age)));
+    }
     return d;
 }
 
@@ -164,11 +168,11 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
     }
     const std::string totals = TotalsInWords(shown, without);
 
-    ChartData income = ByAgeChart(shown, "Taxable income against the tax brackets");
+    ChartData income = ByAgeChart(plan_, shown, "Taxable income against the tax brackets");
     income.Series = {
         {"Taxable income", ChartSeriesKind::Bars, ByAge(shown, &YearFigures::TaxableIncome)}};
     for (const BracketLine& line : BracketLines(plan_)) {
-        income.Levels.push_back({line.Top, FormatAmount(line.RatePercent) + " %"});
+        income.Levels.push_back({line.Top, "top of " + FormatAmount(line.RatePercent) + " %"});
     }
     income.Shaded = {{shown.FirstAge, LastAdjustableAge(plan_), "Years you can plan"}};
     income.Description = "Bars of each year's taxable income from age " +
@@ -176,7 +180,7 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
                          " with the tops of the tax brackets as lines. " + totals;
     chartIncome.SetData(income);
 
-    ChartData tax = ByAgeChart(shown, "Present worth of federal tax");
+    ChartData tax = ByAgeChart(plan_, shown, "Present worth of federal tax");
     std::string shownName = "This plan: " + Dollars(shown.TotalFedTax);
     std::string withoutName = "Without early withdrawals: ";
     if (const auto difference = CompareTotals(shown, without)) {
@@ -191,7 +195,7 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
     tax.Description = "Bars of the present worth of each year's federal tax. " + totals;
     chartTax.SetData(tax);
 
-    ChartData balances = ByAgeChart(shown, "Balances at the end of each year");
+    ChartData balances = ByAgeChart(plan_, shown, "Balances at the end of each year");
     balances.Series = {
         {"Non-IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::NonIRABalance), NonIRAColor},
         {"IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::IRABalance), IRAColor},

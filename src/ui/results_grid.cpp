@@ -75,29 +75,60 @@ void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         grid.SetCell(FilledColumns[i + 1], row, FormatAmount(amounts[i]));
     }
+    grid.SetCellMarked(IRAWithdrawColumn, row, values.IRAWithdrawPlanned);
 }
 
 void ClearResultsRow(TStringGrid& grid, int row) {
     for (int col : FilledColumns) {
         grid.SetCell(col, row, std::string());
     }
+    grid.SetCellMarked(IRAWithdrawColumn, row, false);
 }
 
-std::string ResultsCellName(const TStringGrid& grid, int col, int row) {
+namespace {
+
+// "Age 65, 2026": the age cell with the calendar year of its row.
+std::string AgeAndYear(const Plan& plan, const std::string& age) {
+    return "Age " + age + ", " + IntToStr(YearOfAge(plan, StrToInt(age)));
+}
+
+} // namespace
+
+std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, int col, int row) {
     const std::string spoken = Columns[static_cast<std::size_t>(col)].Spoken;
     std::string age = grid.Cell(0, row);
     const std::string text = grid.Cell(col, row);
     if (spoken.empty() || age.empty() || text.empty()) {
         return text;
     }
-    // The mark is said in words.
+    // The survivor's mark is said in words.
     std::string survivors;
     if (age.ends_with(SurvivorMark)) {
         age.resize(age.size() - SurvivorMark.size());
         survivors = ", survivor's year";
     }
     if (col == 0) {
-        return "Age " + age + survivors;
+        return AgeAndYear(plan, age) + survivors;
     }
-    return "Age " + age + survivors + ", " + spoken + ", " + text;
+    const std::string planned = grid.CellMarked(col, row) ? "planned, " : "";
+    return "Age " + age + survivors + ", " + spoken + ", " + planned + text;
+}
+
+std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, int col, int row) {
+    std::string age = grid.Cell(0, row);
+    if (age.empty()) {
+        return {};
+    }
+    std::string survivors;
+    if (age.ends_with(SurvivorMark)) {
+        age.resize(age.size() - SurvivorMark.size());
+        survivors = ", a survivor's year";
+    }
+    if (col == 0) {
+        return AgeAndYear(plan, age) + survivors;
+    }
+    if (grid.CellMarked(col, row)) {
+        return "Your planned IRA withdrawal for age " + age;
+    }
+    return {};
 }

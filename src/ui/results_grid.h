@@ -26,13 +26,17 @@ void SetUpResultsGrid(TStringGrid& grid);
 // can be seen. The grid keeps at least one data row: with no year projected that row is blank.
 int ResultsRowCount(const Plan& plan);
 
-// The twelve cells of the year of age a from the Plan's values of that year; the divider
-// columns and column 16 are never written.
+// The twelve cells of the year of age a from the Plan's values of that year, the IRA withdrawal
+// marked when the person planned it; the divider columns and column 16 are never written.
 void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age);
 
 // Empties every cell of a data row.
 void ClearResultsRow(TStringGrid& grid, int row);
 
-// What a screen reader says for a data cell: its age, its column and its text ("Age 68, IRA
-// Withdraw, 42000"); the age cell says "Age 68"; a blank cell or a divider only its text.
-std::string ResultsCellName(const TStringGrid& grid, int col, int row);
+// What a screen reader says for a data cell: its age, its column, "planned" for a withdrawal the
+// person planned, and its text ("Age 65, IRA Withdraw, planned, 27355"); the age cell says its
+// calendar year too ("Age 65, 2026"); a blank cell or a divider only its text.
+std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, int col, int row);
+// The tool tip of a data cell: the age cell's calendar year ("Age 65, 2026") and a word on a
+// planned withdrawal; none for the others.
+std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, int col, int row);

@@ -9,7 +9,9 @@
 #include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
+#include "model/plan_options.h"
 #include "model/plan_rules.h"
+#include "model/results_row.h"
 #include "model/search/find_minimum.h"
 #include "platform/conversions.h"
 
@@ -86,4 +88,50 @@ std::string FindMinimumOutcome(const Plan& plan, const PlanSearch& search) {
                 "limits.";
     }
     return text + " Amounts are present worth at the growth rate of " + GrowthPercent(plan) + ".";
+}
+
+std::string CopiedPlanLines(const Plan& plan, const ComparisonRun& runs) {
+    std::string text;
+    const auto line = [&text](const std::string& caption, const std::string& value) {
+        text += caption + "\t" + value + "\n";
+    };
+    const bool couple = plan.FilingStatus == "MFJ";
+    // The law with the options in force; the 1998 tables have no name of their own in a caption.
+    const std::string law = OptionsInForce(plan);
+    line("Tax law", law.empty() ? "1998 tables" : law);
+    line("Filing status", couple ? "Married Filing Joint" : "Single");
+    line("Current year", IntToStr(plan.CurrentYear));
+    line("Birth Year", IntToStr(plan.BirthYr));
+    if (couple) {
+        line("Spouse Birth Year", IntToStr(plan.BirthYrSp));
+    }
+    line("Retirement Age", IntToStr(plan.RetAge));
+    line("Monthly Budget, $/mo", FormatAmount(plan.MonthlyBudget));
+    line("IRA", FormatAmount(plan.IRA));
+    line("Savings (Non-IRA)", FormatAmount(plan.NonIRA));
+    line("Average Growth Rate, %/yr", IntToStr(GrowthRatePercent(plan.GrowthRate)));
+    line("Social Security, $/month", IntToStr(plan.SocSec));
+    line("Social Security starting age", IntToStr(plan.StartSocSec));
+    if (couple) {
+        line("Spouse Social Security, $/month", IntToStr(plan.SocSecSp));
+        line("Spouse Social Security starting age", IntToStr(plan.StartSocSecSp));
+    }
+    line("Taxable Pension, $/mo", FormatAmount(plan.Pension));
+    line("Non-Taxable, $/mo", FormatAmount(plan.NonTaxable));
+    if (!runs.Shown().Completed()) {
+        // A stopped run's total is a partial sum, and its rows end early.
+        return text + "Total Federal Tax\tnone, the run stops at the program limits\n\n";
+    }
+    line("Total Federal Tax", FormatAmount(plan.TotalFedTax));
+    if (const std::optional<TaxDifference> saving = SavingAgainstNoEarly(runs)) {
+        line("Saving against no early withdrawals",
+             FormatAmount(saving->Saves ? saving->Amount : -saving->Amount));
+    }
+    for (int age = plan.FirstAge; age <= LastAdjustableAge(plan); ++age) {
+        if (IsPlannedWithdrawal(plan, age)) {
+            line("Planned IRA withdrawal at age " + IntToStr(age),
+                 FormatAmount(plan.PlannedIRAWithdraw[age]));
+        }
+    }
+    return text + "\n";
 }

@@ -26,3 +26,9 @@ std::string SavingLine(const Plan& plan, const ComparisonRun& runs);
 // it saves against no early withdrawals and against the plan before, in present-worth dollars,
 // and the law when it is not the 1998 tables.
 std::string FindMinimumOutcome(const Plan& plan, const PlanSearch& search);
+
+// The lines Copy Table puts above the rows, each a caption and a value separated by a tab, so a
+// spreadsheet pastes them as two columns: the law, the filing status, the inputs of the Data
+// Input screen, the total, the saving against no early withdrawals (negative for a cost) and each
+// planned withdrawal; numbers as plain digits. Ends with a blank line.
+std::string CopiedPlanLines(const Plan& plan, const ComparisonRun& runs);

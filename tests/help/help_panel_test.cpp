@@ -227,7 +227,7 @@ TEST_F(HelpPanel, FileIsReadAfreshEachTime) {
     EXPECT_EQ(Panel().Lines(), (Lines{"DISCLAIMER", "second text", "and more"}));
 }
 
-TEST_F(HelpPanel, FileTopicTakesTheFocusAndBuiltInTopicLeavesIt) {
+TEST_F(HelpPanel, EveryTopicTakesTheFocusAndClosingGivesItBack) {
     WriteFile("Describe.txt", "DESCRIPTION\n");
     screen_->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen_));
@@ -235,10 +235,12 @@ TEST_F(HelpPanel, FileTopicTakesTheFocusAndBuiltInTopicLeavesIt) {
     ASSERT_TRUE(screen_->btnContinue.HasFocus());
 
     ShowTopic(Panel(), FindTopic("DATA ENTRY"));
+    EXPECT_TRUE(Panel().HasFocus());
+    EXPECT_FALSE(screen_->btnContinue.HasFocus());
+    CloseHelp(Panel());
     EXPECT_TRUE(screen_->btnContinue.HasFocus());
-    EXPECT_FALSE(Panel().HasFocus());
 
-    // A file that cannot be opened moves no focus either.
+    // A file that cannot be opened moves no focus.
     Choose([&] { ShowFileTopic(Panel(), "Ombudsmn.txt"); });
     EXPECT_TRUE(screen_->btnContinue.HasFocus());
 
@@ -246,9 +248,12 @@ TEST_F(HelpPanel, FileTopicTakesTheFocusAndBuiltInTopicLeavesIt) {
     EXPECT_TRUE(Panel().HasFocus());
     EXPECT_FALSE(screen_->btnContinue.HasFocus());
 
-    // A built-in topic after it keeps the focus on the panel, where it already is.
+    // A topic after it keeps the focus on the panel, and closing still gives it back to where
+    // the first topic found it.
     ShowTopic(Panel(), FindTopic("RESULTS TABLE"));
     EXPECT_TRUE(Panel().HasFocus());
+    CloseHelp(Panel());
+    EXPECT_TRUE(screen_->btnContinue.HasFocus());
 }
 
 // The six help files the build copies next to the programs: each is there under its exact

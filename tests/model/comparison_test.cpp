@@ -16,7 +16,7 @@ namespace {
 
 // A new member of Plan is either an input that CopyPlanInputs must copy (and this test must
 // check) or a result of runs; either way look at both before changing the size here.
-static_assert(sizeof(Plan) == 7192, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
+static_assert(sizeof(Plan) == 8472, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
 
 TaxTable OddTable(float base) {
     TaxTable t;
@@ -52,6 +52,9 @@ TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     from.PlannedIRAWithdraw[110] = 11000;
     from.NonIRA = 123456.75f;
     from.IRA = 654321.5f;
+    from.Roth = 98765.25f;
+    from.EarlyTo = EarlyDestination::Roth;
+    from.CountMedicare = true;
     from.GrowthRate = Real48(0.0375);
     from.Exemption = 2800;
     from.ExemptionTotal = 5600;
@@ -95,6 +98,9 @@ TEST(CopyPlanInputs, CopiesEveryInputAndLeavesTheResults) {
     EXPECT_EQ(to.PlannedIRAWithdraw, from.PlannedIRAWithdraw);
     EXPECT_EQ(to.NonIRA, 123456.75f);
     EXPECT_EQ(to.IRA, 654321.5f);
+    EXPECT_EQ(to.Roth, 98765.25f);
+    EXPECT_EQ(to.EarlyTo, EarlyDestination::Roth);
+    EXPECT_TRUE(to.CountMedicare);
     EXPECT_EQ(to.GrowthRate, Real48(0.0375));
     EXPECT_EQ(to.Exemption, 2800);
     EXPECT_EQ(to.ExemptionTotal, 5600);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -17,7 +18,7 @@ TEST(PlanInputs, EachHoldsTheDigitsOfItsEdit) {
         {"BirthYr", 9999},   {"BirthYrSp", 9999},   {"SocSec", 9999},         {"SocSecSp", 9999},
         {"RetAge", 999},     {"StartSocSec", 999},  {"StartSocSecSp", 999},   {"GrowthRate", 999},
         {"Pension", 99999},  {"NonTaxable", 99999}, {"MonthlyBudget", 99999}, {"IRA", 9999999},
-        {"NonIRA", 9999999},
+        {"NonIRA", 9999999}, {"Roth", 9999999},
     };
     ASSERT_EQ(PlanInputs().size(), std::size(cases));
     for (const Case& c : cases) {
@@ -67,6 +68,74 @@ TEST(PlanInputs, AnEntryIsAWholeNumberOfAtLeastZero) {
     EXPECT_TRUE(IsStorableEntry(2147483647));
     EXPECT_FALSE(IsStorableEntry(-1)); // also what any other text reads as
     EXPECT_FALSE(IsStorableEntry(-200));
+}
+
+// What a person's change may leave in an input's edit: "$", "," and blanks dropped, then digits
+// only or nothing; the budget may also start with a minus.
+TEST(PlanInputs, AnEntryKeepsDigitsAndDropsTheMarksOfAnAmount) {
+    const PlanInput& ira = *FindPlanInput("IRA");
+    const PlanInput& budget = *FindPlanInput("MonthlyBudget");
+    struct Case {
+        const PlanInput& input;
+        const char* proposed;
+        std::optional<std::string> kept;
+    };
+    const Case cases[] = {
+        {ira, "900000", "900000"},
+        {ira, "$900,000", "900000"},
+        {ira, " 7 500\t", "7500"},
+        {ira, "", ""},
+        {ira, "$", ""},
+        {ira, "12a4", std::nullopt},
+        {ira, "-5", std::nullopt},
+        {ira, "+5", std::nullopt},
+        {ira, "4.5", std::nullopt},
+        {ira, "1e3", std::nullopt},
+        {budget, "-200", "-200"},
+        {budget, "-", "-"},
+        {budget, "-$2,000", "-2000"},
+        {budget, "2-0", std::nullopt},
+        {budget, "--1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.input.Name) + " '" + c.proposed + "'");
+        EXPECT_EQ(KeptEntry(c.input, c.proposed), c.kept);
+    }
+    const struct {
+        const char* entry;
+        int number;
+        bool unfinished;
+    } numbers[] = {{"", 0, true},     {"-", 0, true},        {"0", 0, false},
+                   {"007", 7, false}, {"1961", 1961, false}, {"-200", -200, false}};
+    for (const auto& n : numbers) {
+        EXPECT_EQ(EntryNumber(n.entry), n.number) << n.entry;
+        EXPECT_EQ(IsUnfinishedEntry(n.entry), n.unfinished) << n.entry;
+    }
+}
+
+TEST(PlanInputs, AnAmountAsWrittenReadsAsItsWholeNumber) {
+    const struct {
+        const char* text;
+        std::optional<int> number;
+    } cases[] = {
+        {"8000", 8000},
+        {"$8,000", 8000},
+        {" 8000 ", 8000},
+        {"+12", 12},
+        {"-$300", -300},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"$", std::nullopt},
+        {"8k", std::nullopt},
+        {"8.0", std::nullopt},
+        {"-", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WholeNumberOfAmount(c.text), c.number) << c.text;
+    }
 }
 
 struct Inputs {

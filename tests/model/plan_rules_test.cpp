@@ -170,4 +170,48 @@ TEST(BudgetBox, SetsBudgetsBelow30000AndIgnoresNonNumbers) {
     }
 }
 
+// The box's answer as typed: amounts as people write them are their whole number; any other text
+// keeps the budget, reruns nothing and says so, repeating what was typed.
+TEST(BudgetBox, ReadsAmountsAsWrittenAndSaysWhatItCannotRead) {
+    struct Case {
+        const char* answer;
+        bool rerun;
+        float budget; // after, from 7500
+        const char* message;
+    };
+    const Case cases[] = {
+        {"$8,000", true, 8000, ""},
+        {"8,000", true, 8000, ""},
+        {" 8000 ", true, 8000, ""},
+        {"-$200", true, -200, ""},
+        {"30,000", true, 7500, ""}, // the limit as before
+        {"-1", false, 7500, ""},    // as before: nothing changes
+        {"8k", false, 7500,
+         "\u201C8k\u201D is not a whole number of dollars. The monthly budget stays 7500."},
+        {"8.5", false, 7500,
+         "\u201C8.5\u201D is not a whole number of dollars. The monthly budget stays 7500."},
+        {"", false, 7500,
+         "\u201C\u201D is not a whole number of dollars. The monthly budget stays 7500."},
+        {"99999999999", false, 7500,
+         "\u201C99999999999\u201D is not a whole number of dollars. The monthly budget stays "
+         "7500."},
+        {"\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"
+         "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9x",
+         false, 7500,
+         "\u201C\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"
+         "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9...\u201D is not a whole "
+         "number of dollars. The monthly budget stays 7500."}, // a long answer is cut, whole
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Plan plan;
+        LoadDefaults(plan, 2000);
+        plan.MonthlyBudget = 7500;
+        const BudgetBoxAnswer answer = ApplyBudgetBox(plan, std::string_view(c.answer));
+        EXPECT_EQ(answer.Rerun, c.rerun);
+        EXPECT_EQ(plan.MonthlyBudget, c.budget);
+        EXPECT_EQ(answer.Message, c.message);
+    }
+}
+
 } // namespace

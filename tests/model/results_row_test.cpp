@@ -57,4 +57,34 @@ TEST(ResultsRow, TheDeductionBoxHoldsTheLastYearsDeductionWithExemptions) {
     }
 }
 
+TEST(ResultsRow, NamesItsYearAndWhetherItsIRAWithdrawalIsPlanned) {
+    Plan plan;
+    StartPlan(plan, "MFJ", 65, 65); // 65 in 2000, years to plan 65 to 70
+    plan.PlannedIRAWithdraw[66] = 27355;
+    plan.PlannedIRAWithdraw[68] = 0.5f;
+    plan.PlannedIRAWithdraw[70] = 1000;
+    plan.PlannedIRAWithdraw[72] = 5000; // a required year: the run decides it
+    struct Case {
+        int age;
+        int year;
+        bool planned;
+    };
+    const Case cases[] = {
+        {65, 2000, false}, {66, 2001, true},  {67, 2002, false}, {68, 2003, true},
+        {70, 2005, true},  {71, 2006, false}, {72, 2007, false}, {110, 2045, false},
+    };
+    std::map<int, ResultsRow> rows;
+    ASSERT_EQ(RunProjection(plan, [&](int age) { rows[age] = ReadResultsRow(plan, age); }),
+              RunEnd::Completed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age);
+        EXPECT_EQ(rows.at(c.age).Year, c.year);
+        EXPECT_EQ(rows.at(c.age).IRAWithdrawPlanned, c.planned);
+        EXPECT_EQ(IsPlannedWithdrawal(plan, c.age), c.planned);
+    }
+    // Before the table's first age nothing is planned, whatever the schedule holds.
+    plan.PlannedIRAWithdraw[62] = 3000;
+    EXPECT_FALSE(IsPlannedWithdrawal(plan, 62));
+}
+
 } // namespace

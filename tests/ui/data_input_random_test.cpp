@@ -23,9 +23,10 @@ struct Field {
     std::function<double(const Plan&)> Member; // nullptr: the growth rate, which stores nothing
 };
 
-// Random keystrokes and pastes into every numeric edit. After each, the edit must read as the
-// value its member holds, and that value must be a whole number of at least 0 (or the negative
-// budget the Results Table screen left behind).
+// Random keystrokes and pastes into every numeric edit. After each, the edit must hold digits
+// only (the budget after a minus too), read as the value its member holds (nothing typed yet
+// reads as 0), and that value must be a whole number of at least 0 (or, for the budget, the
+// negative one the Results Table screen can leave behind).
 TEST(DataInputRandom, NoKeystrokeLeavesAnEditAndItsMemberApart) {
     ProgramFixture program;
     Plan& plan = program.plan;
@@ -59,9 +60,10 @@ TEST(DataInputRandom, NoKeystrokeLeavesAnEditAndItsMemberApart) {
     const auto pick = [&random](int count) {
         return std::uniform_int_distribution<int>(0, count - 1)(random);
     };
-    const std::string typed = "0123456789012345678900+-. ea";
-    const std::string pasted[] = {"-5",  "12",  "007", " 42", "+3",           "1e3", "9999999", "",
-                                  "4.5", "--1", "65",  "abc", "123456789012", " ",   "0"};
+    const std::string typed = "0123456789012345678900+-. ea$,";
+    const std::string pasted[] = {"-5",      "12", "007",    " 42",          "+3",  "1e3",
+                                  "9999999", "",   "4.5",    "--1",          "65",  "abc",
+                                  " ",       "0",  "$9,000", "123456789012", "1,2", "-$5"};
 
     int steps = 0;
     for (int round = 0; round < 8; ++round) {
@@ -105,14 +107,17 @@ TEST(DataInputRandom, NoKeystrokeLeavesAnEditAndItsMemberApart) {
                 }
 
                 const std::string text = edit.text().toStdString();
-                const int read = StrToIntDef(text, -1000000);
+                const bool budget = field.Edit == std::string("editMonthlyBudget");
                 SCOPED_TRACE("step " + std::to_string(steps) + " in " + field.Edit + ": " + did +
                              " -> '" + text + "'");
+                const std::string digits = budget && text.starts_with('-') ? text.substr(1) : text;
+                ASSERT_EQ(digits.find_first_not_of("0123456789"), std::string::npos)
+                    << "digits only";
+                const int read = digits.empty() ? 0 : StrToIntDef(text, -1000000);
                 if (field.Member) {
                     const double member = field.Member(plan);
                     ASSERT_EQ(read, member) << "the edit reads as its member";
-                    ASSERT_TRUE(member >= 0 ||
-                                (field.Edit == std::string("editMonthlyBudget") && member == -200));
+                    ASSERT_TRUE(member >= 0 || budget);
                 } else {
                     ASSERT_GE(read, 0) << "the growth rate edit holds a whole number";
                     ASSERT_EQ(plan.GrowthRate, growthRate) << "and stores nothing";

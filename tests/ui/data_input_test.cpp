@@ -1,10 +1,16 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+#include <tuple>
 
 #include "model/real48.h"
 #include "model/tax_table.h"
@@ -49,6 +55,7 @@ protected:
         QTest::keyClick(&Edit(name), key, modifiers);
     }
     void ShowResults() { Click(Control<QPushButton>(*screens.DataInput, "btnShowData")); }
+    void Choose(const char* item) { MenuItem(*screens.DataInput, item).trigger(); }
     QRadioButton& Radio(const char* name) {
         return Control<QRadioButton>(*screens.DataInput, name);
     }
@@ -121,70 +128,266 @@ TEST_F(DataInput, EachKeystrokeThatLeavesAWholeNumberIsStored) {
     }
 }
 
-TEST_F(DataInput, DeletingTheLastDigitBringsBackTheStoredValue) {
+// The current age shows whole whatever the birth year typed, from the year itself (birth year 0,
+// while it is typed) to the most negative (birth year 9999).
+TEST_F(DataInput, TheCurrentAgesShowWhole) {
+    for (const char* name : {"editAge", "editAgeSp"}) {
+        const QLineEdit& age = Edit(name);
+        const QFontMetrics metrics(age.font());
+        const int frame = age.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &age);
+        constexpr int margins = 2 * 2; // QLineEdit's own margin on each side of the text
+        for (const int year : {0, 1, 19, 196, 1961, 9999}) {
+            const QString text = QString::number(plan.CurrentYear - year);
+            EXPECT_LE(metrics.horizontalAdvance(text) + 2 * frame + margins, age.width())
+                << name << " " << text.toStdString();
+        }
+    }
+    Enter("editBirthYr", "1");
+    EXPECT_EQ(Text("editAge"), QString::number(plan.CurrentYear - 1));
+}
+
+// What is typed or pasted is what is stored: amounts as people write them keep their digits.
+TEST_F(DataInput, AmountsAreTakenAsTheyAreWritten) {
+    const struct {
+        const char* Edit;
+        bool Paste;
+        QString Keys;
+        QString Shown;
+        float Plan::*Member;
+        float Stored;
+    } cases[] = {
+        {"editIRA", false, "$900,000", "900000", &Plan::IRA, 900000},
+        {"editIRA", true, "$900,000", "900000", &Plan::IRA, 900000},
+        {"editIRA", false, "900,000", "900000", &Plan::IRA, 900000},
+        {"editIRA", true, "900,000", "900000", &Plan::IRA, 900000},
+        {"editNonIRA", false, "7,500", "7500", &Plan::NonIRA, 7500},
+        {"editNonIRA", true, " 7 500 ", "7500", &Plan::NonIRA, 7500},
+        {"editMonthlyBudget", false, "$4,500", "4500", &Plan::MonthlyBudget, 4500},
+        {"editPension", true, "$1,250\n", "1250", &Plan::Pension, 1250},
+        {"editIRA", true, "$1,234,567", "1234567", &Plan::IRA, 1234567}, // seven digits in ten
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Edit) + (c.Paste ? " pasted " : " typed ") +
+                     c.Keys.toStdString());
+        Click(Edit(c.Edit));
+        if (c.Paste) {
+            QApplication::clipboard()->setText(c.Keys);
+            Key(c.Edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Type(Edit(c.Edit), c.Keys);
+        }
+        EXPECT_EQ(Text(c.Edit), c.Shown);
+        EXPECT_EQ(plan.*c.Member, c.Stored);
+    }
+    EXPECT_EQ(beeps, 0);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// An edit may be empty while it is edited: its member is 0 until a digit comes, and the digits
+// typed next are the number, not an addition to an old one.
+TEST_F(DataInput, BackspacingToEmptyThenTypingStoresWhatWasTyped) {
+    Key("editBirthYr", Qt::Key_End);
+    for (int i = 0; i < 4; ++i) {
+        Key("editBirthYr", Qt::Key_Backspace);
+    }
+    EXPECT_EQ(Text("editBirthYr"), "");
+    EXPECT_EQ(plan.BirthYr, 0);
+    EXPECT_EQ(Text("editAge"), QString::number(plan.CurrentYear));
+    for (const char* digit : {"1", "9", "6", "1"}) {
+        Type(Edit("editBirthYr"), digit);
+        EXPECT_EQ(Text("editAge"), QString::number(plan.CurrentYear - plan.BirthYr));
+    }
+    EXPECT_EQ(Text("editBirthYr"), "1961");
+    EXPECT_EQ(plan.BirthYr, 1961);
+    EXPECT_EQ(plan.Age, plan.CurrentYear - 1961);
+
     Key("editRetAge", Qt::Key_End);
     Key("editRetAge", Qt::Key_Backspace);
     EXPECT_EQ(Text("editRetAge"), "6");
     EXPECT_EQ(plan.RetAge, 6);
     Key("editRetAge", Qt::Key_Backspace);
-    EXPECT_EQ(Text("editRetAge"), "6") << "an empty edit shows the stored value again";
-    EXPECT_EQ(plan.RetAge, 6);
+    EXPECT_EQ(Text("editRetAge"), "");
+    EXPECT_EQ(plan.RetAge, 0);
+    EXPECT_EQ(beeps, 0);
 }
 
-TEST_F(DataInput, LettersPointsSignsAndPastedNegativesAreRefusedInEveryEdit) {
-    QApplication::clipboard()->setText("-5");
+// Leaving an empty edit shows the 0 its member holds: by the focus moving on, by a menu, by
+// "Show Results Table" (also when pressed without taking the focus, as its access key may).
+TEST_F(DataInput, AnEmptyEditShowsZeroOnceLeft) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screens.DataInput));
+    const auto empty = [this](const char* name) {
+        Click(Edit(name));
+        Key(name, Qt::Key_Backspace);
+        ASSERT_EQ(Text(name), "");
+    };
+    empty("editPension");
+    Key("editPension", Qt::Key_Tab);
+    EXPECT_EQ(Text("editPension"), "0");
+    EXPECT_EQ(plan.Pension, 0.0f);
+
+    empty("editSocSecSp");
+    Choose("mnuSOCSEC");
+    EXPECT_EQ(Text("editSocSecSp"), "0");
+    EXPECT_EQ(plan.SocSecSp, 0);
+    Choose("mnuCloseHelp");
+
+    Enter("editBirthYr", QString::number(plan.CurrentYear - 62));
+    empty("editGrowthRate");
+    Control<QPushButton>(*screens.DataInput, "btnShowData").click();
+    EXPECT_EQ(Text("editGrowthRate"), "0");
+    EXPECT_EQ(plan.GrowthRate, Real48(0.0));
+    EXPECT_TRUE(ResultsShown());
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A key or a paste that would leave anything but a whole number of at least 0 is refused whole:
+// the text, the caret and the selection stay exactly as they were, the member is untouched, and
+// the program beeps once. A blank is dropped like "$" and ",".
+TEST_F(DataInput, RefusedKeysAndPastesChangeNothingAndBeepOnce) {
     const Plan& p = plan;
     const auto inputs = [&p] {
         return std::tuple{p.BirthYr, p.BirthYrSp, p.Age,         p.AgeSp,         p.RetAge,
                           p.SocSec,  p.SocSecSp,  p.StartSocSec, p.StartSocSecSp, p.IRA,
                           p.NonIRA,  p.Pension,   p.NonTaxable,  p.MonthlyBudget, p.GrowthRate};
     };
+    const auto paste = [](QLineEdit& edit, const char* text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    };
+    const struct {
+        const char* What;
+        int From, Length; // the caret at From when Length is 0
+        std::function<void(QLineEdit&)> Change;
+        bool Beeps;
+    } changes[] = {
+        {"a letter in the middle", 1, 0, [](QLineEdit& e) { QTest::keyClick(&e, 'x'); }, true},
+        {"an E in the middle", 1, 0, [](QLineEdit& e) { QTest::keyClick(&e, 'E'); }, true},
+        {"a minus in the middle", 1, 0, [](QLineEdit& e) { QTest::keyClick(&e, '-'); }, true},
+        {"a point in the middle", 1, 0, [](QLineEdit& e) { QTest::keyClick(&e, '.'); }, true},
+        {"a plus at the start", 0, 0, [](QLineEdit& e) { QTest::keyClick(&e, '+'); }, true},
+        {"a point over a selection", 1, 2, [](QLineEdit& e) { QTest::keyClick(&e, '.'); }, true},
+        {"a letter over a selection", 0, 2, [](QLineEdit& e) { QTest::keyClick(&e, 'e'); }, true},
+        {"a paste of 12a4 over all", 0, 3, [&](QLineEdit& e) { paste(e, "12a4"); }, true},
+        {"a paste of 4.5 in the middle", 1, 0, [&](QLineEdit& e) { paste(e, "4.5"); }, true},
+        {"a blank, dropped", 1, 0, [](QLineEdit& e) { QTest::keyClick(&e, ' '); }, false},
+    };
     for (const char* name : kNumericEdits) {
         SCOPED_TRACE(name);
-        // One digit, so the maximum length leaves room for the refused key.
-        Enter(name, "7");
+        Enter(name, "777");
         const auto stored = inputs();
-        // The growth rate puts back the applied rate, not the one typed.
-        const QString kept = std::string_view(name) == "editGrowthRate" ? "5" : "7";
-        const struct {
-            Qt::Key Place;
-            char Key;
-        } refused[] = {{Qt::Key_End, 'x'},  {Qt::Key_Home, 'E'}, {Qt::Key_End, '.'},
-                       {Qt::Key_Home, '.'}, {Qt::Key_End, '-'},  {Qt::Key_Home, '-'},
-                       {Qt::Key_End, ' '},  {Qt::Key_End, 'e'}};
-        for (const auto& r : refused) {
-            Key(name, r.Place);
-            QTest::keyClick(&Edit(name), r.Key);
-            EXPECT_EQ(Text(name), kept) << "key '" << r.Key << "'";
+        for (const auto& c : changes) {
+            SCOPED_TRACE(c.What);
+            if (c.Length > 0) {
+                Edit(name).setSelection(c.From, c.Length);
+            } else {
+                Edit(name).setCursorPosition(c.From);
+            }
+            const int caret = Edit(name).cursorPosition();
+            const int selectionStart = Edit(name).selectionStart();
+            const QString selected = Edit(name).selectedText();
+            beeps = 0;
+            c.Change(Edit(name));
+            EXPECT_EQ(Text(name), "777");
+            EXPECT_EQ(beeps, c.Beeps ? 1 : 0);
+            if (c.Beeps) {
+                EXPECT_EQ(Edit(name).cursorPosition(), caret);
+                EXPECT_EQ(Edit(name).selectionStart(), selectionStart);
+                EXPECT_EQ(Edit(name).selectedText(), selected);
+            }
+            EXPECT_EQ(inputs(), stored);
         }
-        Click(Edit(name));
-        Key(name, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(Text(name), kept) << "pasted -5";
-        EXPECT_EQ(inputs(), stored);
     }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(DataInput, NegativeBudgetFromTheResultsScreenIsShownAndKeptUntilTheMinusGoes) {
-    // As the Results Table screen's budget box leaves it, then Input New Data.
+// A negative number is refused wherever it is pasted, except in the budget, which the Results
+// Table's budget box can make negative.
+TEST_F(DataInput, APastedNegativeIsRefusedExceptInTheBudget) {
+    QApplication::clipboard()->setText("-5");
+    for (const char* name : kNumericEdits) {
+        SCOPED_TRACE(name);
+        Enter(name, "7");
+        beeps = 0;
+        Click(Edit(name));
+        Key(name, Qt::Key_V, Qt::ControlModifier);
+        const bool budget = std::string_view(name) == "editMonthlyBudget";
+        EXPECT_EQ(Text(name), budget ? "-5" : "7");
+        EXPECT_EQ(beeps, budget ? 0 : 1);
+    }
+    EXPECT_EQ(plan.MonthlyBudget, -5.0f);
+}
+
+// The edit's digit limit refuses a key or a paste past it like any other refusal.
+TEST_F(DataInput, TheDigitLimitRefusesWhatGoesPastIt) {
+    Click(Edit("editIRA"));
+    Type(Edit("editIRA"), "12345678");
+    EXPECT_EQ(Text("editIRA"), "1234567");
+    EXPECT_EQ(plan.IRA, 1234567.0f);
+    EXPECT_EQ(beeps, 1) << "the eighth digit";
+
+    Click(Edit("editIRA"));
+    QApplication::clipboard()->setText("98765432");
+    Key("editIRA", Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text("editIRA"), "1234567") << "refused whole, not cut";
+    EXPECT_EQ(Edit("editIRA").selectedText(), "1234567");
+    EXPECT_EQ(plan.IRA, 1234567.0f);
+    EXPECT_EQ(beeps, 2);
+
+    Enter("editRetAge", "6");
+    Type(Edit("editRetAge"), "789");
+    EXPECT_EQ(Text("editRetAge"), "678");
+    EXPECT_EQ(beeps, 3);
+}
+
+// A negative budget the Results Table's budget box set is shown with its minus, and can be edited
+// or cleared like any other number: the budget edit takes what the box can set.
+TEST_F(DataInput, NegativeBudgetFromTheResultsScreenCanBeEditedAndCleared) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screens.DataInput));
     plan.MonthlyBudget = -200;
     screens.DataInput->UpdateScreen();
     EXPECT_EQ(Text("editMonthlyBudget"), "-200");
     EXPECT_EQ(plan.MonthlyBudget, -200.0f);
 
-    Key("editMonthlyBudget", Qt::Key_End);
-    QTest::keyClick(&Edit("editMonthlyBudget"), '7');
-    EXPECT_EQ(Text("editMonthlyBudget"), "-200") << "-2007 is negative: the stored text returns";
-    Key("editMonthlyBudget", Qt::Key_Backspace);
-    EXPECT_EQ(Text("editMonthlyBudget"), "-200") << "-20 likewise";
-    EXPECT_EQ(plan.MonthlyBudget, -200.0f);
+    const struct {
+        Qt::Key Place; // Qt::Key_unknown: the caret stays
+        int Key;       // a character, or a Qt::Key
+        QString Shown;
+        float Stored;
+        int Beeps;
+    } steps[] = {
+        {Qt::Key_End, '7', "-2007", -2007, 0},
+        {Qt::Key_unknown, '1', "-2007", -2007, 1}, // six characters: past the limit
+        {Qt::Key_unknown, Qt::Key_Backspace, "-200", -200, 1},
+        {Qt::Key_Home, '-', "-200", -200, 2},
+        {Qt::Key_Home, Qt::Key_Delete, "200", 200, 2},
+        {Qt::Key_Home, '-', "-200", -200, 2},
+        {Qt::Key_End, Qt::Key_Backspace, "-20", -20, 2},
+        {Qt::Key_unknown, Qt::Key_Backspace, "-2", -2, 2},
+        {Qt::Key_unknown, Qt::Key_Backspace, "-", 0, 2},
+        {Qt::Key_unknown, '5', "-5", -5, 2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Shown.toStdString());
+        if (step.Place != Qt::Key_unknown) {
+            Key("editMonthlyBudget", step.Place);
+        }
+        if (step.Key < 0x80) {
+            QTest::keyClick(&Edit("editMonthlyBudget"), static_cast<char>(step.Key));
+        } else {
+            Key("editMonthlyBudget", static_cast<Qt::Key>(step.Key));
+        }
+        EXPECT_EQ(Text("editMonthlyBudget"), step.Shown);
+        EXPECT_EQ(plan.MonthlyBudget, step.Stored);
+        EXPECT_EQ(beeps, step.Beeps);
+    }
 
-    Key("editMonthlyBudget", Qt::Key_Home);
-    Key("editMonthlyBudget", Qt::Key_Delete);
-    EXPECT_EQ(Text("editMonthlyBudget"), "200");
-    EXPECT_EQ(plan.MonthlyBudget, 200.0f);
-    Key("editMonthlyBudget", Qt::Key_Home);
-    QTest::keyClick(&Edit("editMonthlyBudget"), '-');
-    EXPECT_EQ(Text("editMonthlyBudget"), "200") << "the stored value is no longer negative";
+    // A lone minus left behind shows the 0 it stands for.
+    Edit("editMonthlyBudget").setFocus();
+    Key("editMonthlyBudget", Qt::Key_Backspace);
+    EXPECT_EQ(Text("editMonthlyBudget"), "-");
+    Choose("mnuBudget");
+    EXPECT_EQ(Text("editMonthlyBudget"), "0");
+    EXPECT_EQ(plan.MonthlyBudget, 0.0f);
 }
 
 TEST_F(DataInput, SingleHidesTheSpouseAndActivatesItsTableUntilJointIsChosenAgain) {

@@ -3,6 +3,7 @@
 // interface reads out for the cells, the arrow, the help panel and the total.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -58,7 +59,9 @@ TEST_F(Access, TheBudgetBoxOpensFromTheKeyboard) {
         const struct {
             std::optional<std::string> Answer;
             float Budget;
-        } answers[] = {{"2500", 2500}, {"30000", 5000}, {"letters", 5000}, {std::nullopt, 5000}};
+            std::size_t Boxes; // the input box, and a message for what it could not read
+        } answers[] = {
+            {"2500", 2500, 1}, {"30000", 5000, 1}, {"letters", 5000, 2}, {std::nullopt, 5000, 1}};
         for (const auto& answer : answers) {
             dialogs.ClearShown();
             dialogs.QueueInput(answer.Answer);
@@ -67,7 +70,7 @@ TEST_F(Access, TheBudgetBoxOpensFromTheKeyboard) {
             } else {
                 KeyInBudget(way.Key);
             }
-            ASSERT_EQ(dialogs.Shown().size(), 1u);
+            ASSERT_EQ(dialogs.Shown().size(), answer.Boxes);
             EXPECT_EQ(dialogs.Shown()[0].Kind, DialogKind::Input);
             EXPECT_EQ(dialogs.Shown()[0].Caption, "Monthly Budget ");
             EXPECT_EQ(dialogs.Shown()[0].Text, "Enter your total monthly budget need. ");
@@ -146,7 +149,7 @@ TEST_F(Access, CellsAreNamedByAgeAndColumn) {
     const int row = RowOfAge(68);
     ASSERT_FALSE(Cell(11, row).empty());
     EXPECT_EQ(CellName(11, row), "Age 68, IRA Withdraw, " + Cell(11, row));
-    EXPECT_EQ(CellName(0, row), "Age 68");
+    EXPECT_EQ(CellName(0, row), "Age 68, 2003") << "the calendar year of the row";
     const struct {
         int Col;
         const char* Heading;
@@ -163,10 +166,54 @@ TEST_F(Access, CellsAreNamedByAgeAndColumn) {
     }
     EXPECT_EQ(CellName(2, row), "") << "a divider says nothing";
 
-    // The name follows the cell after a press rewrites it.
+    // The name follows the cell after a press rewrites it: now a planned withdrawal.
     screen.grdDisplay.SetRow(row);
     Press("btn1000Up");
-    EXPECT_EQ(CellName(11, row), "Age 68, IRA Withdraw, " + Cell(11, row));
+    EXPECT_EQ(CellName(11, row), "Age 68, IRA Withdraw, planned, " + Cell(11, row));
+}
+
+// A planned withdrawal is drawn apart from the ones the run works out, and says so; the age cell
+// shows its year when the pointer rests on it.
+TEST_F(Access, PlannedCellsAreToldApartAndAgeCellsTellTheirYear) {
+    Open();
+    const auto item = [this](int col, int age) { return grid.Table()->item(age - 65, col); };
+    const auto italic = [&](int col, int age) {
+        return item(col, age)->data(Qt::FontRole).value<QFont>().italic();
+    };
+    const auto tip = [&](int col, int age) {
+        return item(col, age)->data(Qt::ToolTipRole).toString().toStdString();
+    };
+    for (int age = 65; age <= 110; age += 5) {
+        EXPECT_FALSE(italic(IRAColumn, age)) << "nothing planned yet, " << age;
+    }
+    // Plans for 66 and 69; 69 lowered back to 0 has no plan again.
+    for (const int age : {66, 69}) {
+        ClickCell(IRAColumn, RowOfAge(age));
+        Press("btn1000Up");
+    }
+    Press("btn1000Down");
+    const struct {
+        int Age;
+        bool Planned;
+    } rows[] = {{65, false}, {66, true}, {67, false}, {69, false}, {70, false}, {75, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Age);
+        const int row = RowOfAge(r.Age);
+        EXPECT_EQ(grid.CellMarked(IRAColumn, row), r.Planned);
+        EXPECT_EQ(italic(IRAColumn, r.Age), r.Planned);
+        EXPECT_NE(item(IRAColumn, r.Age)->data(Qt::ForegroundRole).isValid(), !r.Planned);
+        EXPECT_EQ(CellName(IRAColumn, row), "Age " + std::to_string(r.Age) + ", IRA Withdraw, " +
+                                                (r.Planned ? "planned, " : "") +
+                                                Cell(IRAColumn, row));
+        EXPECT_FALSE(italic(12, r.Age)) << "only the withdrawal is planned";
+        EXPECT_EQ(tip(0, r.Age),
+                  "Age " + std::to_string(r.Age) + ", " + std::to_string(2000 + r.Age - 65));
+        EXPECT_EQ(tip(IRAColumn, r.Age),
+                  r.Planned ? "Your planned IRA withdrawal for age " + std::to_string(r.Age) : "");
+    }
+    // Clearing the early withdrawals leaves nothing planned.
+    screen.MainMenu1.Find("mnuClearEarly")->trigger();
+    EXPECT_FALSE(grid.CellMarked(IRAColumn, RowOfAge(66)));
 }
 
 TEST_F(Access, ArrowHelpPanelAndTotalAreRead) {

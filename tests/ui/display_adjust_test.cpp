@@ -174,21 +174,40 @@ TEST_F(AdjustTest, TheBudgetBoxTakesWholeNumbersBelow30000) {
         std::optional<std::string> Answer; // nullopt: Cancel
         float BudgetAfter;
         bool Recomputed;
+        const char* Told = nullptr; // the message after the box, when it could not read it
     };
     const Case cases[] = {
         {5000, "2500", 2500, true},
         {5000, "29999", 29999, true},
         {5000, "30000", 5000, true},
         {5000, "70000", 5000, true},
-        {5000, "abc", 5000, false},
-        {5000, "", 5000, false},
+        {5000, "abc", 5000, false,
+         "\u201C"
+         "abc\u201D is not a whole number of dollars. The monthly budget stays 5000."},
+        {5000, "", 5000, false,
+         "\u201C\u201D is not a whole number of dollars. The monthly budget stays 5000."},
         {5000, "-1", 5000, false},
         {5000, "-200", -200, true},
         {5000, "  3000", 3000, true},
-        {5000, "3000x", 5000, false},
-        {5000, "99999999999", 5000, false},
+        {5000, "3000x", 5000, false,
+         "\u201C"
+         "3000x\u201D is not a whole number of dollars. The monthly budget stays 5000."},
+        {5000, "99999999999", 5000, false,
+         "\u201C"
+         "99999999999\u201D is not a whole number of dollars. The monthly budget stays "
+         "5000."},
         {5000, std::nullopt, 5000, true}, // Cancel gives the budget back
         {50000, std::nullopt, 50000, true},
+        // Amounts as people write them.
+        {7500, "$8,000", 8000, true},
+        {7500, "8,000", 8000, true},
+        {7500, " 8000 ", 8000, true},
+        {7500, "8k", 7500, false,
+         "\u201C"
+         "8k\u201D is not a whole number of dollars. The monthly budget stays 7500."},
+        {-200, "-$300", -300, true},
+        {-200, "zero", -200, false,
+         "\u201Czero\u201D is not a whole number of dollars. The monthly budget stays -200."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Answer.value_or("<Cancel>"));
@@ -202,7 +221,11 @@ TEST_F(AdjustTest, TheBudgetBoxTakesWholeNumbersBelow30000) {
         dialogs.ClearShown();
 
         AnswerBudget(c.Answer);
-        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        ASSERT_EQ(dialogs.Shown().size(), c.Told ? 2u : 1u);
+        if (c.Told) {
+            EXPECT_EQ(dialogs.Shown()[1].Kind, DialogKind::Message);
+            EXPECT_EQ(dialogs.Shown()[1].Text, c.Told);
+        }
         const ShownDialog& box = dialogs.Shown()[0];
         EXPECT_EQ(box.Kind, DialogKind::Input);
         EXPECT_EQ(box.Caption, "Monthly Budget ");

@@ -232,7 +232,7 @@ TEST_F(ScreenTest, TheMenuBarShowsEveryResultsTopicInTheHelpPanel) {
         EXPECT_EQ(screen.MainMenu1.Find(item.Name)->text().toStdString(), item.Caption);
         expectTopic(item);
     }
-    EXPECT_TRUE(screen.btn1000Up.HasFocus()) << "a built-in topic leaves the focus in place";
+    EXPECT_TRUE(screen.memoDisplay.HasFocus()) << "the topic takes the keys from what it covers";
 
     // The panel covers the table below the header rows, with no scroll bar.
     auto* panel = Find<QPlainTextEdit>("memoDisplay");
@@ -243,6 +243,7 @@ TEST_F(ScreenTest, TheMenuBarShowsEveryResultsTopicInTheHelpPanel) {
 
     screen.MainMenu1.Click("mnuCloseHelp");
     EXPECT_FALSE(screen.memoDisplay.IsVisible());
+    EXPECT_TRUE(screen.btn1000Up.HasFocus()) << "and gives them back when it closes";
     screen.MainMenu1.Click("mnuCloseHelp");
     EXPECT_FALSE(screen.memoDisplay.IsVisible());
 }

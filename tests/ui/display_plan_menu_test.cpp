@@ -232,7 +232,7 @@ TEST_F(PlanMenuTest, FindMinimumOnAPlanThatStopsAtTheLimitChangesNothing) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(PlanMenuTest, AboutFindMinimumShowsItsTopicAndLeavesTheFocus) {
+TEST_F(PlanMenuTest, AboutFindMinimumShowsItsTopicUntilClosed) {
     Open();
     ASSERT_TRUE(screen.btn1000Up.HasFocus());
     const std::string total = Text("editTotalFedTax");
@@ -244,12 +244,13 @@ TEST_F(PlanMenuTest, AboutFindMinimumShowsItsTopicAndLeavesTheFocus) {
     want.insert(want.end(), topic.Lines.begin(), topic.Lines.end());
     EXPECT_TRUE(screen.memoDisplay.IsVisible());
     EXPECT_EQ(screen.memoDisplay.Lines(), want);
-    EXPECT_TRUE(screen.btn1000Up.HasFocus());
+    EXPECT_TRUE(screen.memoDisplay.HasFocus()) << "the keys go to the topic, not under it";
     EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(Text("editTotalFedTax"), total);
 
     Choose("mnuCloseHelp");
     EXPECT_FALSE(screen.memoDisplay.IsVisible());
+    EXPECT_TRUE(screen.btn1000Up.HasFocus());
 }
 
 } // namespace

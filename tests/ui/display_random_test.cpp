@@ -190,15 +190,19 @@ TEST_F(RandomUse, EveryActionLeavesWhatAFreshRunWrites) {
             FAIL() << "stopped at " << where << " (seed " << Seed() << ")";
         }
     }
-    // A button pressed while the table has no year to plan says why; nothing else is told.
-    EXPECT_TRUE(std::none_of(dialogs.Shown().begin(), dialogs.Shown().end(),
-                             [](const ShownDialog& d) {
-                                 return d.Kind != DialogKind::Input &&
-                                        !(d.Kind == DialogKind::Message &&
-                                          d.Text.starts_with("No year before age 71 is in "
-                                                             "this table: it starts at the "
-                                                             "retirement age, "));
-                             }))
+    // A button pressed while the table has no year to plan says why, and the budget box what
+    // it could not read; nothing else is told.
+    EXPECT_TRUE(
+        std::none_of(dialogs.Shown().begin(), dialogs.Shown().end(),
+                     [](const ShownDialog& d) {
+                         return d.Kind != DialogKind::Input &&
+                                !(d.Kind == DialogKind::Message &&
+                                  (d.Text.starts_with("No year before age 71 is in "
+                                                      "this table: it starts at the "
+                                                      "retirement age, ") ||
+                                   d.Text.find(" is not a whole number of dollars. The "
+                                               "monthly budget stays ") != std::string::npos));
+                     }))
         << "no other message and no error box";
 }
 

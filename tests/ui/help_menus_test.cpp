@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,12 @@ protected:
         return Control<QPlainTextEdit>(form, "memoDisplay");
     }
     void Choose(const TForm& form, const char* item) { MenuItem(form, item).trigger(); }
+    // Clicking an edit selects all of it, so the keys replace the text.
+    void Enter(const TForm& form, const char* name, const QString& keys) {
+        auto& edit = Control<QLineEdit>(form, name);
+        Click(edit);
+        Type(edit, keys);
+    }
 
     // The bar and each drop-down hold exactly the entries, in order, with their captions, and
     // every command shows what it should.
@@ -259,7 +266,7 @@ TEST_F(HelpMenus, FileTopicsWorkFromAnyFolder) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(HelpMenus, FileTopicTakesTheFocusBuiltInTopicLeavesItWhereItWas) {
+TEST_F(HelpMenus, EveryTopicTakesTheFocusAndCloseHelpGivesItBack) {
     dir.Write("Describe.txt", "DESCRIPTION\n");
     TTitlePage& title = *screens.TitlePage;
     title.Show();
@@ -268,22 +275,85 @@ TEST_F(HelpMenus, FileTopicTakesTheFocusBuiltInTopicLeavesItWhereItWas) {
     next.setFocus();
 
     Choose(title, "mnuDataEntry");
-    EXPECT_TRUE(next.hasFocus());
+    EXPECT_TRUE(Panel(title).hasFocus());
     Choose(title, "mnuDescription");
     EXPECT_TRUE(Panel(title).hasFocus());
+    Choose(title, "mnuCloseHelp");
+    EXPECT_TRUE(next.hasFocus());
 
-    next.setFocus();
     Choose(title, "mnuOmbudsman"); // missing
     EXPECT_TRUE(next.hasFocus()) << "a file that cannot be opened moves no focus";
 
-    // On the Data Input screen the focus stays even on a control the panel now covers.
+    // On the Data Input screen the panel covers the control that had the focus.
     Click(next);
     ASSERT_TRUE(QTest::qWaitForWindowActive(screens.DataInput));
     auto& ira = Control<QLineEdit>(*screens.DataInput, "editIRA");
     ira.setFocus();
     Choose(*screens.DataInput, "mnuIRA");
     EXPECT_TRUE(Panel(*screens.DataInput).isVisible());
+    EXPECT_TRUE(Panel(*screens.DataInput).hasFocus());
+    Choose(*screens.DataInput, "mnuCloseHelp");
     EXPECT_TRUE(ira.hasFocus());
+}
+
+// While a topic covers a screen's controls, the keys go to the topic: they scroll it, and none
+// reaches a control out of sight under it, Tab included. Closing the topic gives the keys back.
+TEST_F(HelpMenus, KeysGoToTheShownTopicNotToTheControlsUnderIt) {
+    screens.TitlePage->Show();
+    Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+    TDataInput& input = *screens.DataInput;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&input));
+    auto& spouse = Control<QLineEdit>(input, "editBirthYrSp");
+    Click(spouse);
+    Type(spouse, "1963");
+    ASSERT_EQ(plan.BirthYrSp, 1963);
+
+    Choose(input, "mnuAboutTaxLaw"); // longer than the panel
+    QPlainTextEdit& panel = Panel(input);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_1, Qt::Key_Tab,
+                              Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(panel.hasFocus()) << key;
+    }
+    EXPECT_EQ(spouse.text(), "1963") << "nothing changes under the topic";
+    EXPECT_EQ(plan.BirthYrSp, 1963);
+    EXPECT_TRUE(input.IsActive()) << "no covered button was pressed";
+    QTest::keyClick(&panel, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(panel.verticalScrollBar()->value(), 0) << "the keys scroll the topic";
+
+    Choose(input, "mnuCloseHelp");
+    EXPECT_TRUE(spouse.hasFocus());
+    QTest::keyClick(&spouse, Qt::Key_End);
+    QTest::keyClick(&spouse, Qt::Key_Backspace);
+    EXPECT_EQ(plan.BirthYrSp, 196) << "in sight again, the edit takes the keys";
+
+    // The Results Table: the topic covers the table's rows and every button.
+    Type(spouse, "3");
+    Enter(input, "editBirthYr", QString::number(plan.CurrentYear - 62));
+    Control<QPushButton>(input, "btnShowData").click();
+    TDisplayScreen& results = *screens.DisplayScreen;
+    ASSERT_TRUE(results.IsActive());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    ASSERT_TRUE(results.btn1000Up.HasFocus());
+    const std::string total = results.editTotalFedTax.Text();
+    Choose(results, "mnuHints");
+    for (const Qt::Key key :
+         {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Return}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(results.memoDisplay.HasFocus()) << key;
+    }
+    EXPECT_EQ(results.editTotalFedTax.Text(), total) << "no button was pressed";
+    Choose(results, "mnuCloseHelp");
+    EXPECT_TRUE(results.btn1000Up.HasFocus());
+
+    // The title page's topic lies between the title and the buttons: Tab reaches them.
+    screens.TitlePage->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screens.TitlePage));
+    Choose(*screens.TitlePage, "mnuUsingHelp");
+    ASSERT_TRUE(Panel(*screens.TitlePage).hasFocus());
+    QTest::keyClick(&Panel(*screens.TitlePage), Qt::Key_Tab);
+    EXPECT_TRUE(Control<QPushButton>(*screens.TitlePage, "btnExit").hasFocus());
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(HelpMenus, TopicLeftOpenOnDataInputSurvivesAVisitToTheResults) {

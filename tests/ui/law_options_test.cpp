@@ -147,15 +147,15 @@ TEST_F(LawOptionsScreens, TheResultsTableNamesTheOptionsAndMarksTheSurvivorsYear
     const int row85 = 85 - plan.FirstAge + TotalRows;
     EXPECT_EQ(grid.Cell(0, row85), "85");
     EXPECT_EQ(grid.Cell(0, row85 + 1), "86*");
-    EXPECT_EQ(grid.CellAccessibleName(0, row85 + 1), "Age 86, survivor's year");
+    EXPECT_EQ(grid.CellAccessibleName(0, row85 + 1), "Age 86, 2047, survivor's year");
     EXPECT_EQ(grid.CellAccessibleName(3, row85 + 1).rfind("Age 86, survivor's year, ", 0), 0u);
 
-    // Copy Table names the options first, then the table as it shows, marks and all.
+    // Copy Table names the law and its options, and the rows keep their marks.
     QGuiApplication::clipboard()->clear();
     MenuItem(results, "mnuCopyTable").trigger();
     const std::string copied = QGuiApplication::clipboard()->text().toStdString();
-    EXPECT_EQ(copied.rfind("2026 law, inflation 2.5 %, survivor: spouse from age 86\nAge\t", 0),
-              0u);
+    EXPECT_NE(copied.find("Tax law\t2026 law, inflation 2.5 %, survivor: spouse from age 86\n"),
+              std::string::npos);
     EXPECT_NE(copied.find("\n86*\t"), std::string::npos);
 
     // Back under the 1998 tables the options change nothing and nothing names them.
@@ -166,7 +166,8 @@ TEST_F(LawOptionsScreens, TheResultsTableNamesTheOptionsAndMarksTheSurvivorsYear
     EXPECT_EQ(grid.Cell(0, row85 + 1), "86");
     QGuiApplication::clipboard()->clear();
     MenuItem(results, "mnuCopyTable").trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString().rfind("Age\t", 0), 0u);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString().rfind("Tax law\t1998 tables\n", 0),
+              0u);
 }
 
 TEST_F(LawOptionsScreens, TheResultsTableNamesTheFirstAgeWhoseBudgetIsNotMet) {

@@ -105,6 +105,7 @@ TEST_F(Layout, DataInputScreen) {
         {"RadioGroup1", "Federal Income Tax Filing Status", 64, 8, 233, 49, 16},
         {"RadioBtnMFJ", "Married Filing Joint", 80, 24, 129, 17, 11},
         {"RadioBtnSingle", "Single", 80, 40, 113, 9, 11},
+        {"lblTaxLaw", "Tax law: 1998 Tables", 64, 58, 0, 0, 11, false},
         {"Label18", "Age Data", 144, 72, 0, 0, 16},
         {"Label3", "Self", 168, 96, 0, 0, 13},
         {"lblSpouse", "Spouse", 224, 96, 0, 0, 13},
@@ -112,8 +113,8 @@ TEST_F(Layout, DataInputScreen) {
         {"editBirthYr", "", 168, 112, 41, 17, 13},
         {"editBirthYrSp", "", 224, 112, 41, 17, 13},
         {"Label12", "Current Age", 64, 144, 0, 0, 13},
-        {"editAge", "", 168, 144, 25, 17, 13},
-        {"editAgeSp", "", 224, 144, 25, 17, 13},
+        {"editAge", "", 168, 144, 41, 17, 13}, // as wide as the birth years: any age shows whole
+        {"editAgeSp", "", 224, 144, 41, 17, 13},
         {"lblRetireAge", "Retirement Age", 64, 176, 0, 0, 13},
         {"editRetAge", "", 168, 176, 25, 17, 13},
         {"lblMonthlyBudget", "Monthly Budget, $/mo", 112, 232, 0, 0, 16},
@@ -157,34 +158,39 @@ TEST_F(Layout, DataInputScreen) {
                           "editNonTaxable", "RadioBtnMFJ",  "RadioBtnSingle",  "memoDisplay"});
     EXPECT_EQ(Control(input, "RadioGroup1").focusPolicy(), Qt::NoFocus) << "a frame only";
 
+    // The limit is the edit's own: it counts what the entry rule keeps of a key or a paste, so
+    // Qt's cuts no paste short before the rule sees it.
     const struct {
         const char* Name;
+        const TEdit TDataInput::*Edit;
         int MaxLength; // 0: read-only
         const char* AccessibleName;
     } edits[] = {
-        {"editBirthYr", 4, "Birth Year"},
-        {"editBirthYrSp", 4, "Spouse Birth Year"},
-        {"editAge", 0, "Current Age"},
-        {"editAgeSp", 0, "Spouse Current Age"},
-        {"editRetAge", 3, "Retirement Age"},
-        {"editMonthlyBudget", 5, "Monthly Budget, $/mo"},
-        {"editIRA", 7, "IRA"},
-        {"editNonIRA", 7, "Savings (Non-IRA)"},
-        {"editGrowthRate", 3, "Average Growth Rate, %/yr"},
-        {"editSocSec", 4, "Social Security, $/month"},
-        {"editSocSecSp", 4, "Spouse Social Security, $/month"},
-        {"editStartSocSec", 3, "Social Security starting age"},
-        {"editStartSocSecSp", 3, "Spouse Social Security starting age"},
-        {"editPension", 5, "Taxable Pension, $/mo"},
-        {"editNonTaxable", 5, "Non-Taxable, $/mo"},
+        {"editBirthYr", &TDataInput::editBirthYr, 4, "Birth Year"},
+        {"editBirthYrSp", &TDataInput::editBirthYrSp, 4, "Spouse Birth Year"},
+        {"editAge", &TDataInput::editAge, 0, "Current Age"},
+        {"editAgeSp", &TDataInput::editAgeSp, 0, "Spouse Current Age"},
+        {"editRetAge", &TDataInput::editRetAge, 3, "Retirement Age"},
+        {"editMonthlyBudget", &TDataInput::editMonthlyBudget, 5, "Monthly Budget, $/mo"},
+        {"editIRA", &TDataInput::editIRA, 7, "IRA"},
+        {"editNonIRA", &TDataInput::editNonIRA, 7, "Savings (Non-IRA)"},
+        {"editGrowthRate", &TDataInput::editGrowthRate, 3, "Average Growth Rate, %/yr"},
+        {"editSocSec", &TDataInput::editSocSec, 4, "Social Security, $/month"},
+        {"editSocSecSp", &TDataInput::editSocSecSp, 4, "Spouse Social Security, $/month"},
+        {"editStartSocSec", &TDataInput::editStartSocSec, 3, "Social Security starting age"},
+        {"editStartSocSecSp", &TDataInput::editStartSocSecSp, 3,
+         "Spouse Social Security starting age"},
+        {"editPension", &TDataInput::editPension, 5, "Taxable Pension, $/mo"},
+        {"editNonTaxable", &TDataInput::editNonTaxable, 5, "Non-Taxable, $/mo"},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.Name);
         const auto& edit = Control<QLineEdit>(input, e.Name);
+        ASSERT_EQ(&edit, (input.*e.Edit).LineEdit());
         EXPECT_EQ(edit.text(), "") << "empty until the first activation";
         EXPECT_EQ(edit.isReadOnly(), e.MaxLength == 0);
         if (e.MaxLength > 0) {
-            EXPECT_EQ(edit.maxLength(), e.MaxLength);
+            EXPECT_EQ((input.*e.Edit).MaxLength(), e.MaxLength);
         }
         EXPECT_EQ(edit.accessibleName().toStdString(), e.AccessibleName);
     }

@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -112,11 +114,22 @@ protected:
         ASSERT_EQ(levels.size(), 4u);
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(levels[k].Value, table.BracketTop[k]);
-            EXPECT_EQ(levels[k].Label, FormatAmount(double(table.BracketRate[k])) + " %");
+            EXPECT_EQ(levels[k].Label,
+                      "top of " + FormatAmount(double(table.BracketRate[k])) + " %");
         }
         const std::vector<ChartLevel> drawn = chart.chartIncome.DrawnLevels();
         ASSERT_FALSE(drawn.empty());
         EXPECT_EQ(drawn, std::vector<ChartLevel>(levels.begin(), levels.begin() + drawn.size()));
+
+        // The bracket labels lie where no bar of the plan reaches.
+        QApplication::processEvents();
+        const std::vector<ChartRect> labels = chart.chartIncome.LevelLabelRects();
+        EXPECT_EQ(labels.size(), drawn.size());
+        for (const ChartRect& label : labels) {
+            for (const ChartRect& bar : chart.chartIncome.BarRects()) {
+                EXPECT_FALSE(label.Intersects(bar)) << "a bracket label over a bar";
+            }
+        }
 
         const std::vector<ChartSpan> spans = chart.chartIncome.DrawnSpans();
         if (HasAdjustableYear(plan)) {
@@ -289,13 +302,21 @@ std::vector<std::string> Fields(const std::string& line) {
     }
 }
 
+// The lines of a copied table after the block that describes the plan (up to its blank line).
+std::vector<std::string> RowsAfterTheBlock(const QString& text) {
+    std::vector<std::string> lines = Lines(text);
+    const auto blank = std::find(lines.begin(), lines.end(), std::string());
+    EXPECT_NE(blank, lines.end()) << "a blank line ends the block";
+    return {blank == lines.end() ? lines.begin() : blank + 1, lines.end()};
+}
+
 TEST_F(PlanChartTest, CopyTableGivesBothHeaderLinesAndEveryYearAsNumbers) {
     Open();
     QGuiApplication::clipboard()->clear();
     Choose("mnuCopyTable");
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(text.endsWith('\n'));
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = RowsAfterTheBlock(text);
     ASSERT_EQ(lines.size(), 2u + 46u);
     EXPECT_EQ(lines[0], "Age\tTaxable\tSocial\tSecurity\t\tSavings\t\t\tIRA\t\tTaxable\tPW of");
     EXPECT_EQ(lines[1],
@@ -314,6 +335,113 @@ TEST_F(PlanChartTest, CopyTableGivesBothHeaderLinesAndEveryYearAsNumbers) {
         }
     }
 }
+
+// The block above the rows, read back as a spreadsheet would: caption in the first cell, the
+// value in the second; every value a plain number but the law and the status.
+struct CopyBlockCase {
+    const char* name;
+    TaxLaw law;
+    Inputs in;
+    int socSec = 0, socSecSp = 0, startSocSec = 0, startSocSecSp = 0;
+};
+
+const CopyBlockCase CopyBlockCases[] = {
+    {"CoupleUnderThe1998Tables", TaxLaw::Tables1998, {.Pension = 250}, 0, 0, 62, 62},
+    {"SingleUnder2026Law",
+     TaxLaw::Federal2026,
+     {.CurrentYear = 2026,
+      .Status = "Single",
+      .BirthYr = 1961,
+      .BirthYrSp = 1963,
+      .NonIRA = 250000,
+      .IRA = 900000,
+      .MonthlyBudget = 7500},
+     2900,
+     1700,
+     67,
+     67},
+};
+
+class CopyBlock : public PlanChartTest, public testing::WithParamInterface<CopyBlockCase> {};
+
+TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
+    const CopyBlockCase& c = GetParam();
+    SetUpPlan(plan, c.in);
+    plan.Law = c.law;
+    plan.SocSec = static_cast<std::int16_t>(c.socSec);
+    plan.SocSecSp = static_cast<std::int16_t>(c.socSecSp);
+    plan.StartSocSec = static_cast<std::int16_t>(c.startSocSec);
+    plan.StartSocSecSp = static_cast<std::int16_t>(c.startSocSecSp);
+    screen.Show();
+    // Two planned years, one of them with a plan lowered back to nothing.
+    ClickCell(IRAColumn, RowOfAge(66));
+    Press("btn1000Up");
+    Press("btn1000Up");
+    ClickCell(IRAColumn, RowOfAge(68));
+    Press("btnUp100");
+    ClickCell(IRAColumn, RowOfAge(67));
+    Press("btnUp100");
+    Press("btnDown100");
+
+    QGuiApplication::clipboard()->clear();
+    Choose("mnuCopyTable");
+    const std::vector<std::string> lines = Lines(QGuiApplication::clipboard()->text());
+    std::map<std::string, std::string> block;
+    std::vector<std::string> order;
+    std::size_t i = 0;
+    for (; i < lines.size() && !lines[i].empty(); ++i) {
+        const std::vector<std::string> fields = Fields(lines[i]);
+        ASSERT_EQ(fields.size(), 2u) << lines[i];
+        block[fields[0]] = fields[1];
+        order.push_back(fields[0]);
+    }
+    ASSERT_LT(i, lines.size()) << "a blank line before the rows";
+    EXPECT_EQ(order.front(), "Tax law");
+
+    Plan without;
+    CopyPlanInputs(plan, without);
+    ClearEarlyWithdrawals(without);
+    ASSERT_EQ(RunProjection(without), RunEnd::Completed);
+    const bool couple = c.in.Status == "MFJ";
+    std::map<std::string, std::string> want = {
+        {"Tax law", c.law == TaxLaw::Federal2026 ? "2026 law" : "1998 tables"},
+        {"Filing status", couple ? "Married Filing Joint" : "Single"},
+        {"Current year", std::to_string(c.in.CurrentYear)},
+        {"Birth Year", std::to_string(c.in.BirthYr)},
+        {"Retirement Age", std::to_string(c.in.RetAge)},
+        {"Monthly Budget, $/mo", FormatAmount(c.in.MonthlyBudget)},
+        {"IRA", FormatAmount(c.in.IRA)},
+        {"Savings (Non-IRA)", FormatAmount(c.in.NonIRA)},
+        {"Average Growth Rate, %/yr", "5"},
+        {"Social Security, $/month", std::to_string(c.socSec)},
+        {"Social Security starting age", std::to_string(c.startSocSec)},
+        {"Taxable Pension, $/mo", FormatAmount(c.in.Pension)},
+        {"Non-Taxable, $/mo", "0"},
+        {"Total Federal Tax", screen.editTotalFedTax.Text()},
+        {"Saving against no early withdrawals",
+         FormatAmount(double(without.TotalFedTax) - double(plan.TotalFedTax))},
+        {"Planned IRA withdrawal at age 66", "2000"},
+        {"Planned IRA withdrawal at age 68", FormatAmount(plan.PlannedIRAWithdraw[68])},
+    };
+    if (couple) {
+        want["Spouse Birth Year"] = std::to_string(c.in.BirthYrSp);
+        want["Spouse Social Security, $/month"] = std::to_string(c.socSecSp);
+        want["Spouse Social Security starting age"] = std::to_string(c.startSocSecSp);
+    }
+    EXPECT_EQ(block, want);
+    for (const auto& [caption, value] : block) {
+        if (caption != "Tax law" && caption != "Filing status") {
+            EXPECT_NO_THROW(Number(value)) << caption << ": " << value;
+        }
+    }
+    // Then the header lines and every row, as the grid shows them.
+    EXPECT_EQ(lines.size(), i + 1 + 2 + static_cast<std::size_t>(grid.RowCount() - 2));
+    EXPECT_EQ(Fields(lines[i + 1]).front(), "Age");
+    EXPECT_EQ(Fields(lines[i + 3])[8], grid.Cell(IRAColumn, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, CopyBlock, testing::ValuesIn(CopyBlockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlanChartTest, CtrlCCopiesTheSelectedCellsWithoutDividers) {
     Open();

@@ -10,6 +10,7 @@
 
 ProgramFixture::ProgramFixture()
     : dialogs(app.InstallDialogs(std::make_unique<ScriptedDialogs>())) {
+    app.SetBeep([this] { ++beeps; });
     CreateScreens(app, plan, screens);
 }
 

@@ -30,6 +30,8 @@ struct ProgramFixture {
     Screens screens;
     TApplication app;
     ScriptedDialogs& dialogs;
+    // Each refused key or paste beeps once.
+    int beeps = 0;
 };
 
 // The control of the form with this objectName, as its Qt widget; throws when there is none or
