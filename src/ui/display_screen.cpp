@@ -9,6 +9,7 @@
 #include "model/arrow.h"
 #include "model/law.h"
 #include "model/plan.h"
+#include "model/plan_options.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/results_row.h"
@@ -52,6 +53,7 @@ constexpr ControlRow kControls[] = {
     {"btnDown100",        "Down",                         296, 296,  57,  25, Bold(16), "Lower the IRA withdrawal by $100"},
     {"btnInputData",      "Input New Data",               440, 296, 121,  33, Bold(16)},
     {"btnExit",           "&Exit",                        568, 296,  49,  33, Bold(16)},
+    {"lblBudgetNotMet",   "",                               0, 321, 435,  13, Bold(11)},
     {"lblSaving",         "",                               0, 334, 625,  18, Bold(13)},
     {"memoDisplay",       "",                               1,  36, 625, 295, Bold(16), "Help"},
 };
@@ -93,6 +95,7 @@ consteval const ControlRow& Row(std::string_view name) {
 // Where a person reads the total, the table names the law it follows when the law has a name
 // for captions (the 1998 tables keep the designed caption).
 constexpr std::string_view TaxTotalCaptionStart = "Total Federal Tax, ";
+constexpr std::string_view ResultsTableCaption = "Results Table";
 // The smallest chart worth putting beside or below the table; with less room it takes the larger
 // free strip.
 constexpr int ChartMinWidth = 480;
@@ -103,7 +106,7 @@ constexpr const char* NothingFoundMessage =
 } // namespace
 
 TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& screens)
-    : TForm(app, "DisplayScreen", "Results Table", 1, 54, 634, 380,
+    : TForm(app, "DisplayScreen", std::string(ResultsTableCaption), 1, 54, 634, 380,
             FontSpec{"Times New Roman", 13, true, false}),
       grdDisplay(MakeControl<TStringGrid>(*this, Row("grdDisplay"), ResultsColumnCount,
                                           TStringGrid::FixedRows + 1)),
@@ -125,15 +128,17 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
       btnDown100(MakeControl<TButton>(*this, Row("btnDown100"))),
       btnInputData(MakeControl<TButton>(*this, Row("btnInputData"))),
       btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
+      lblBudgetNotMet(MakeControl<TLabel>(*this, Row("lblBudgetNotMet"))),
       lblSaving(MakeControl<TLabel>(*this, Row("lblSaving"))),
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))), plan_(plan), screens_(screens) {
     // Two buttons are captioned "Up" and two "Down": their rows say what each one does.
-    ApplyRows(kControls,
-              {&grdDisplay,       &lblChangeBy1000, &lblTaxTotal,  &lblDeductExempt,   &Label4,
-               &editDeductExempt, &Label2,          &btn1000Up,    &btn1000Down,       &Label5,
-               &lbltotalUpDown,   &editTotalFedTax, &Label1,       &editMonthlyBudget, &Label3,
-               &btnUp100,         &btnDown100,      &btnInputData, &btnExit,           &lblSaving,
-               &memoDisplay});
+    ApplyRows(
+        kControls,
+        {&grdDisplay,       &lblChangeBy1000, &lblTaxTotal,  &lblDeductExempt,   &Label4,
+         &editDeductExempt, &Label2,          &btn1000Up,    &btn1000Down,       &Label5,
+         &lbltotalUpDown,   &editTotalFedTax, &Label1,       &editMonthlyBudget, &Label3,
+         &btnUp100,         &btnDown100,      &btnInputData, &btnExit,           &lblBudgetNotMet,
+         &lblSaving,        &memoDisplay});
     grdDisplay.OnClick = [this] { grdDisplayClick(); };
     grdDisplay.OnCopy = [this] { grdDisplayCopy(); };
     btn1000Up.OnClick = [this] { btn1000UpClick(); };
@@ -190,6 +195,16 @@ void TDisplayScreen::ShowTaxLaw() {
         editTotalFedTax.SetAccessibleName(std::string(Row("editTotalFedTax").AccessibleName));
         lblTaxTotal.FitCaptionWidth();
     }
+    // The window's caption names the law and the options in force.
+    const std::string options = OptionsInForce(plan_);
+    SetCaption(options.empty() ? std::string(ResultsTableCaption)
+                               : std::string(ResultsTableCaption) + ", " + options);
+    // The deduction box says which year's deduction it shows, where the law names one.
+    std::string deductionName(Row("editDeductExempt").AccessibleName);
+    if (const int year = DeductionYear(plan_); year != 0) {
+        deductionName = "Deduction of the first row, tax year " + std::to_string(year);
+    }
+    editDeductExempt.SetAccessibleName(deductionName);
 }
 
 int TDisplayScreen::LastAdjustableRow() const {
@@ -457,6 +472,9 @@ bool TDisplayScreen::ShowRun() {
     // The caption goes with the total it names, so a stopped run leaves both as they were.
     ShowTaxLaw();
     lblSaving.SetCaption(SavingLine(plan_, comparison_));
+    // The first year whose budget the savings cannot meet, under the budget's box.
+    const int unmet = comparison_.Shown().FirstUnmetAge;
+    lblBudgetNotMet.SetCaption(unmet != 0 ? BudgetNotMetMessage(unmet) : std::string());
     // The total's box is no tab stop: the window's description carries it and the saving to a
     // screen reader, which announces the change.
     SetAccessibleDescription(editTotalFedTax.AccessibleName() + " " + editTotalFedTax.Text() +

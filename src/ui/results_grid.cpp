@@ -66,7 +66,9 @@ int ResultsRowCount(const Plan& plan) {
 void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
     const ResultsRow values = ReadResultsRow(plan, age);
     const int row = values.Age - plan.FirstAge + TStringGrid::FixedRows;
-    grid.SetCell(FilledColumns[0], row, IntToStr(values.Age));
+    // A row of the survivor's years carries a mark after its age.
+    grid.SetCell(FilledColumns[0], row,
+                 IntToStr(values.Age) + (values.Survivors ? std::string(SurvivorMark) : ""));
     // The amounts come in the order of the filled columns after the age.
     const auto amounts = RowAmounts(values);
     static_assert(std::tuple_size_v<decltype(amounts)> + 1 == FilledColumns.size());
@@ -94,25 +96,36 @@ std::string AgeAndYear(const Plan& plan, const std::string& age) {
 
 std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, int col, int row) {
     const std::string spoken = Columns[static_cast<std::size_t>(col)].Spoken;
-    const std::string age = grid.Cell(0, row);
+    std::string age = grid.Cell(0, row);
     const std::string text = grid.Cell(col, row);
     if (spoken.empty() || age.empty() || text.empty()) {
         return text;
     }
+    // The survivor's mark is said in words.
+    std::string survivors;
+    if (age.ends_with(SurvivorMark)) {
+        age.resize(age.size() - SurvivorMark.size());
+        survivors = ", survivor's year";
+    }
     if (col == 0) {
-        return AgeAndYear(plan, age);
+        return AgeAndYear(plan, age) + survivors;
     }
     const std::string planned = grid.CellMarked(col, row) ? "planned, " : "";
-    return "Age " + age + ", " + spoken + ", " + planned + text;
+    return "Age " + age + survivors + ", " + spoken + ", " + planned + text;
 }
 
 std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, int col, int row) {
-    const std::string age = grid.Cell(0, row);
+    std::string age = grid.Cell(0, row);
     if (age.empty()) {
         return {};
     }
+    std::string survivors;
+    if (age.ends_with(SurvivorMark)) {
+        age.resize(age.size() - SurvivorMark.size());
+        survivors = ", a survivor's year";
+    }
     if (col == 0) {
-        return AgeAndYear(plan, age);
+        return AgeAndYear(plan, age) + survivors;
     }
     if (grid.CellMarked(col, row)) {
         return "Your planned IRA withdrawal for age " + age;
