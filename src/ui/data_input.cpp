@@ -116,6 +116,8 @@ constexpr MenuRow<TDataInput> kMenu[] = {
     {MenuAction::Command,   "mnuLaw1998",          "&1998 Tables",         "mnuTaxLaw",      "", &TDataInput::mnuLaw1998Click, "", "TaxLaw"},
     {MenuAction::Command,   "mnuLaw2026",          "&2026 Federal Law",    "mnuTaxLaw",      "", &TDataInput::mnuLaw2026Click, "", "TaxLaw"},
     {MenuAction::Separator, "",                    "",                     "mnuTaxLaw"},
+    {MenuAction::Command,   "mnuMedicare",         "Count &Medicare Surcharges", "mnuTaxLaw", "", &TDataInput::mnuMedicareClick, "", "", true},
+    {MenuAction::Separator, "",                    "",                     "mnuTaxLaw"},
     {MenuAction::Topic,     "mnuAboutTaxLaw",      "&About Tax Law",       "mnuTaxLaw",      "ABOUT TAX LAW"},
     {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
 };
@@ -260,6 +262,7 @@ void TDataInput::UpdateScreen() {
 void TDataInput::ShowTaxLaw() {
     // Each law's item is named after the law's key.
     MainMenu1.SetChecked("mnuLaw" + std::string(LawOf(plan_).Key), true);
+    MainMenu1.SetChecked("mnuMedicare", plan_.CountMedicare);
 }
 
 // The choice is the Plan's; the next "Show Results Table" runs under it.
@@ -269,6 +272,11 @@ void TDataInput::mnuLaw1998Click() {
 
 void TDataInput::mnuLaw2026Click() {
     plan_.Law = TaxLaw::Federal2026;
+}
+
+// Counted from the next "Show Results Table", as the law is; the 1998 tables ignore it.
+void TDataInput::mnuMedicareClick() {
+    plan_.CountMedicare = MainMenu1.IsChecked("mnuMedicare");
 }
 
 std::string TDataInput::GrowthRateText() const {
