@@ -58,6 +58,57 @@ bool IsSurvivorBudget(int percent) {
     return percent >= SurvivorBudgetLowest && percent <= SurvivorBudgetHighest;
 }
 
+bool InflationApplies(const Plan& plan) {
+    return LawOf(plan).TakesOptions;
+}
+
+bool SurvivorYearsApply(const Plan& plan) {
+    return LawOf(plan).TakesOptions && plan.FilingStatus == "MFJ";
+}
+
+std::optional<int> InflationEntry(std::string_view text) {
+    if (text.ends_with('.') && !text.ends_with("..")) {
+        text.remove_suffix(1);
+    }
+    return InflationTenthsOf(text);
+}
+
+namespace {
+// Plain digits, at most `digits` of them, as a number; nothing for any other text.
+std::optional<int> Digits(std::string_view text, std::size_t digits) {
+    if (text.empty() || text.size() > digits) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+} // namespace
+
+std::optional<int> FirstDeathEntry(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    const std::optional<int> age = Digits(text, 3);
+    if (!age || *age > FirstDeathLatest) {
+        return std::nullopt;
+    }
+    return age;
+}
+
+std::optional<int> SurvivorBudgetEntry(std::string_view text) {
+    const std::optional<int> percent = Digits(text, 3);
+    if (!percent || !IsSurvivorBudget(*percent)) {
+        return std::nullopt;
+    }
+    return percent;
+}
+
 int FirstSurvivorAge(const Plan& plan) {
     const Law& law = LawOf(plan);
     for (int age = std::max<int>(plan.FirstAge, YoungestFirstAge); age <= LastAge; ++age) {

@@ -24,6 +24,19 @@ inline constexpr int SurvivorBudgetLowest = 1;
 inline constexpr int SurvivorBudgetHighest = 100;
 bool IsSurvivorBudget(int percent);
 
+// Whether the plan's law takes inflation, and whether the survivor's years apply to the plan:
+// a law that takes the options and a joint plan. The Data Input screen enables their inputs so.
+bool InflationApplies(const Plan& plan);
+bool SurvivorYearsApply(const Plan& plan);
+
+// What a keystroke may leave in the options' edits, and the value it stores; nothing where the
+// edit puts the stored value back. Inflation: an inflation text, or one ending in a point on
+// the way to its decimal ("2."). First death: empty (none) or a whole number up to 110, as the
+// digits of 60 to 110 are typed. Survivor's budget: a whole number from 1 to 100.
+std::optional<int> InflationEntry(std::string_view text);
+std::optional<int> FirstDeathEntry(std::string_view text);
+std::optional<int> SurvivorBudgetEntry(std::string_view text);
+
 // The first row of the survivor's years under the plan's law, 0 for none.
 int FirstSurvivorAge(const Plan& plan);
 

@@ -12,11 +12,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QStackedWidget>
 #include <QToolTip>
 
@@ -109,7 +110,9 @@ public:
     };
     struct LevelItem {
         QLineSeries* line;
-        QScatterSeries* label;
+        // The label on a light box in the margin right of the plot, where no bar reaches.
+        QGraphicsRectItem* box;
+        QGraphicsSimpleTextItem* text;
     };
     struct SpanItem {
         QAreaSeries* area;
@@ -129,6 +132,9 @@ public:
     std::vector<LevelItem> levels;
     std::vector<SpanItem> spans;
     std::vector<ChartLevel> drawnLevels;
+    static constexpr int LabelPadding = 2;
+    static constexpr int LabelGap = 4;
+    static constexpr int DefaultRightMargin = 20;
     ChartData data;
     int slotCount = 0;
     std::string lastHover;
@@ -157,6 +163,7 @@ public:
         stack->addWidget(view);
         stack->addWidget(notice);
         stack->installEventFilter(this);
+        QObject::connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceLevelLabels(); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -197,6 +204,9 @@ public:
         }
         bars = nullptr;
         series.clear();
+        for (const LevelItem& level : levels) {
+            delete level.box;
+        }
         levels.clear();
         spans.clear();
     }
@@ -238,7 +248,8 @@ public:
                 QPen pen(color);
                 pen.setWidthF(2);
                 if (s.Kind == ChartSeriesKind::DashedLine) {
-                    pen.setStyle(Qt::DashLine);
+                    // Dashes short enough that the legend's piece of the line shows two of them.
+                    pen.setDashPattern({3, 2});
                 }
                 item.line->setPen(pen);
                 // Markers would hide whether a line is dashed; hovering finds the points anyway.
@@ -257,6 +268,12 @@ public:
         for (const SeriesItem& item : series) {
             if (item.line != nullptr) {
                 Attach(item.line);
+                // A line shows in the legend as a piece of itself, dashed when it is; bars and
+                // spans keep their boxes.
+                for (QLegendMarker* marker : chart->legend()->markers(item.line)) {
+                    marker->setShape(QLegend::MarkerShapeFromSeries);
+                    marker->setPen(item.line->pen());
+                }
             }
         }
         for (std::size_t k = 0; k < levelCount; ++k) {
@@ -265,20 +282,18 @@ public:
             pen.setWidthF(1);
             pen.setStyle(Qt::DotLine);
             line->setPen(pen);
-            auto* label = new QScatterSeries();
-            label->setMarkerSize(1);
-            label->setColor(Qt::transparent);
-            label->setBorderColor(Qt::transparent);
-            label->setPointLabelsVisible(true);
-            label->setPointLabelsClipping(false);
-            label->setPointLabelsColor(QColor(60, 60, 60));
+            auto* box = new QGraphicsRectItem(chart);
+            box->setBrush(QColor(255, 255, 255, 235));
+            box->setPen(QPen(QColor(170, 170, 170), 1));
+            box->setZValue(10);
+            auto* text = new QGraphicsSimpleTextItem(box);
+            text->setBrush(QColor(50, 50, 50));
+            text->setFont(chart->font());
             Attach(line);
-            Attach(label);
             HideFromLegend(chart, line);
-            HideFromLegend(chart, label);
             QObject::connect(line, &QLineSeries::hovered, line,
                              [this, k](const QPointF&, bool on) { LevelHovered(k, on); });
-            levels.push_back(LevelItem{line, label});
+            levels.push_back(LevelItem{line, box, text});
         }
     }
 
@@ -346,12 +361,9 @@ public:
             ReplacePoints(levels[k].line,
                           {QPointF(left, level.Value), QPointF(right, level.Value)});
             SetName(levels[k].line, QString::fromStdString(level.Label));
-            ReplacePoints(levels[k].label, {QPointF(right - 1.5, level.Value)});
-            QString format = QString::fromStdString(level.Label);
-            // "@" starts a field of the label format; a literal one is not needed here.
-            format.replace(QLatin1Char('@'), QLatin1Char(' '));
-            if (levels[k].label->pointLabelsFormat() != format) {
-                levels[k].label->setPointLabelsFormat(format);
+            if (const QString label = QString::fromStdString(level.Label);
+                levels[k].text->text() != label) {
+                levels[k].text->setText(label);
             }
         }
         for (std::size_t k = 0; k < spans.size(); ++k) {
@@ -404,6 +416,45 @@ public:
             yLabels.emplace_back(v, QString::fromStdString(next.ValuePrefix + ThousandsText(v)));
         }
         SetAxisLabels(yAxis, yLabels, yMin - step);
+        FitLevelMargin();
+        PlaceLevelLabels();
+    }
+
+    // The right margin holds the widest level label; changed only when that width changes.
+    void FitLevelMargin() {
+        qreal widest = 0;
+        for (const LevelItem& level : levels) {
+            widest = std::max(widest, level.text->boundingRect().width());
+        }
+        QMargins margins = chart->margins();
+        const int right =
+            widest > 0 ? static_cast<int>(std::ceil(widest)) + 2 * LabelPadding + LabelGap + 4
+                       : DefaultRightMargin;
+        if (margins.right() != right) {
+            margins.setRight(right);
+            chart->setMargins(margins);
+        }
+    }
+
+    // Each level's label at its height just right of the plot; labels that would overlap are
+    // moved apart, the lower one down.
+    void PlaceLevelLabels() {
+        const QRectF plot = chart->plotArea();
+        qreal lowestTop = -1e9;
+        // From the highest level (smallest y) down.
+        for (std::size_t n = levels.size(); n-- > 0;) {
+            const LevelItem& level = levels[n];
+            const QRectF textRect = level.text->boundingRect();
+            const qreal height = textRect.height() + 2 * LabelPadding;
+            const qreal width = textRect.width() + 2 * LabelPadding;
+            const qreal y = chart->mapToPosition(QPointF(0, drawnLevels[n].Value), level.line).y();
+            qreal top = std::max(y - height / 2, lowestTop);
+            lowestTop = top + height + 1;
+            level.box->setRect(0, 0, width, height);
+            level.box->setPos(plot.right() + LabelGap, top);
+            level.text->setPos(LabelPadding, LabelPadding);
+            level.box->setVisible(y >= plot.top() - 1 && y <= plot.bottom() + 1);
+        }
     }
 
     void SetData(const ChartData& next) {
@@ -547,8 +598,8 @@ ChartSeriesKind TChart::SeriesKind(int series) const {
     if (item.set != nullptr) {
         return ChartSeriesKind::Bars;
     }
-    return item.line->pen().style() == Qt::DashLine ? ChartSeriesKind::DashedLine
-                                                    : ChartSeriesKind::Line;
+    return item.line->pen().style() == Qt::SolidLine ? ChartSeriesKind::Line
+                                                     : ChartSeriesKind::DashedLine;
 }
 
 std::vector<double> TChart::SeriesValues(int series) const {
@@ -571,10 +622,65 @@ std::vector<ChartLevel> TChart::DrawnLevels() const {
     impl_->Flush();
     std::vector<ChartLevel> levels;
     for (const Impl::LevelItem& item : impl_->levels) {
-        levels.push_back(
-            ChartLevel{item.line->at(0).y(), item.label->pointLabelsFormat().toStdString()});
+        levels.push_back(ChartLevel{item.line->at(0).y(), item.text->text().toStdString()});
     }
     return levels;
+}
+
+namespace {
+
+ChartRect ToChartRect(const QRectF& r) {
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+} // namespace
+
+std::vector<ChartRect> TChart::LevelLabelRects() const {
+    impl_->Flush();
+    std::vector<ChartRect> rects;
+    for (const Impl::LevelItem& item : impl_->levels) {
+        if (item.box->isVisible()) {
+            rects.push_back(ToChartRect(
+                impl_->view->mapFromScene(item.box->sceneBoundingRect()).boundingRect()));
+        }
+    }
+    return rects;
+}
+
+std::vector<ChartRect> TChart::BarRects() const {
+    impl_->Flush();
+    std::vector<ChartRect> rects;
+    if (impl_->bars == nullptr) {
+        return rects;
+    }
+    QChart* chart = impl_->chart;
+    for (int k = 0; k < impl_->slotCount; ++k) {
+        double top = 0;
+        for (const Impl::SeriesItem& item : impl_->series) {
+            if (item.set != nullptr && k < item.set->count()) {
+                top = std::max(top, item.set->at(k));
+            }
+        }
+        if (top <= 0) {
+            continue;
+        }
+        const double half = impl_->bars->barWidth() / 2;
+        const QPointF a =
+            chart->mapToScene(chart->mapToPosition(QPointF(k - half, top), impl_->bars));
+        const QPointF b =
+            chart->mapToScene(chart->mapToPosition(QPointF(k + half, 0), impl_->bars));
+        rects.push_back(
+            ToChartRect(impl_->view->mapFromScene(QRectF(a, b).normalized()).boundingRect()));
+    }
+    return rects;
+}
+
+ChartRect TChart::PlotRect() const {
+    impl_->Flush();
+    QChart* chart = impl_->chart;
+    return ToChartRect(
+        impl_->view->mapFromScene(chart->mapToScene(chart->plotArea()).boundingRect())
+            .boundingRect());
 }
 
 std::vector<ChartSpan> TChart::DrawnSpans() const {

@@ -37,6 +37,15 @@ struct ChartSpan {
     bool operator==(const ChartSpan&) const = default;
 };
 
+// A rectangle in the chart view's pixels.
+struct ChartRect {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Intersects(const ChartRect& other) const {
+        return Left < other.Left + other.Width && other.Left < Left + Width &&
+               Top < other.Top + other.Height && other.Top < Top + Height;
+    }
+};
+
 // Everything a chart shows. The x axis has one slot for each whole x from FirstX on, as many as
 // the longest series has values; values are whole numbers shown with thousands separators.
 struct ChartData {
@@ -78,6 +87,13 @@ public:
     ChartSeriesKind SeriesKind(int series) const;
     std::vector<double> SeriesValues(int series) const;
     std::vector<ChartLevel> DrawnLevels() const;
+    // Where the labels of the drawn levels lie (the visible ones), and the slots' bars: for each
+    // slot with a bar above 0, the rectangle from the axis to its highest bar across the slot's
+    // width; both in the view's pixels as last laid out.
+    std::vector<ChartRect> LevelLabelRects() const;
+    std::vector<ChartRect> BarRects() const;
+    // The rectangle of the plot, in the same pixels.
+    ChartRect PlotRect() const;
     std::vector<ChartSpan> DrawnSpans() const;
     std::string Title() const;
     // The notice shown in place of the plot; empty while the plot is shown.

@@ -34,6 +34,14 @@ bool TControl::IsVisible() const {
     return !widget_->isHidden();
 }
 
+void TControl::SetEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
+
+bool TControl::IsEnabled() const {
+    return widget_->isEnabled();
+}
+
 void TControl::SetFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
 }

@@ -31,6 +31,10 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
+    // A disabled control takes no input and no focus, and shows greyed.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const;
+
     void SetFocus();
     // Whether the control holds its form's keyboard focus (gets the keys when the form is
     // active).

@@ -5,15 +5,44 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/platform_error.h"
 
+namespace {
+
+// Entered from the keyboard (Alt or F10) the bar has the focus and a current entry but no drop-down
+// open, which most styles draw as nothing at all: the entry is drawn as selected, as it is with its
+// drop-down open, so a person sees where the arrow keys start.
+class MenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && widget != nullptr && widget->hasFocus() &&
+            (option->state & State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem selected(*item);
+                selected.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &selected, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
 TMainMenu::TMainMenu(TForm& form) : form_(form), bar_(form.menuBar()) {
     bar_->setObjectName(QStringLiteral("MainMenu1"));
     // Inside the window on every desktop, so the client area is where the screens expect it.
     bar_->setNativeMenuBar(false);
+    auto* style = new MenuBarStyle();
+    style->setParent(bar_);
+    bar_->setStyle(style);
 }
 
 QMenu* TMainMenu::FindMenu(const std::string& name) const {

@@ -1,5 +1,6 @@
 #include "platform/radio_button.h"
 
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -26,6 +27,19 @@ QRadioButton* TRadioButton::Radio() const {
     return static_cast<QRadioButton*>(Widget());
 }
 
+void TRadioButton::SetGroup(const std::string& group) {
+    QWidget* client = Radio()->parentWidget();
+    const QString name = QString::fromStdString("radioGroup_" + group);
+    auto* buttons = client->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (buttons == nullptr) {
+        buttons = new QButtonGroup(client);
+        buttons->setObjectName(name);
+    }
+    // A button group is exclusive by itself; the parent's own grouping would join the others.
+    Radio()->setAutoExclusive(false);
+    buttons->addButton(Radio());
+}
+
 bool TRadioButton::Checked() const {
     return Radio()->isChecked();
 }
@@ -38,10 +52,17 @@ void TRadioButton::SetChecked(bool checked) {
         // The others of the group are unchecked by Qt; their toggled(false) runs nothing.
         const QSignalBlocker block(Radio());
         // Qt refuses to uncheck the checked button of an exclusive group; a program may.
-        const bool exclusive = Radio()->autoExclusive();
-        Radio()->setAutoExclusive(checked && exclusive);
-        Radio()->setChecked(checked);
-        Radio()->setAutoExclusive(exclusive);
+        QButtonGroup* buttons = Radio()->group();
+        if (buttons != nullptr) {
+            buttons->setExclusive(checked);
+            Radio()->setChecked(checked);
+            buttons->setExclusive(true);
+        } else {
+            const bool exclusive = Radio()->autoExclusive();
+            Radio()->setAutoExclusive(checked && exclusive);
+            Radio()->setChecked(checked);
+            Radio()->setAutoExclusive(exclusive);
+        }
     }
     if (checked && OnClick) {
         OnClick();

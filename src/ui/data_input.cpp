@@ -1,11 +1,14 @@
 #include "ui/data_input.h"
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "model/amounts.h"
 #include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
+#include "model/plan_options.h"
 #include "model/real48.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
@@ -24,6 +27,8 @@ constexpr ControlRow kControls[] = {
     {"RadioGroup1",       "Federal Income Tax Filing Status",    64,   8, 233,  49,   Bold(16)},
     {"RadioBtnMFJ",       "Married Filing Joint",                80,  24, 129,  17,   Bold(11)},
     {"RadioBtnSingle",    "Single",                              80,  40, 113,   9,   Bold(11)},
+    // The law in force, in words, under the filing status it taxes; set by ShowTaxLaw.
+    {"lblTaxLaw",         "",                                    64,  58,   0,   0,   Regular(11)},
     {"Label18",           "Age Data",                           144,  72,   0,   0,   Bold(16)},
     {"Label3",            "Self",                               168,  96,   0,   0,   Bold(13)},
     {"lblSpouse",         "Spouse",                             224,  96,   0,   0,   Bold(13)},
@@ -31,8 +36,9 @@ constexpr ControlRow kControls[] = {
     {"editBirthYr",       "",                                   168, 112,  41,  17,   Bold(13),   "Birth Year",                          InputDigits("BirthYr")},
     {"editBirthYrSp",     "",                                   224, 112,  41,  17,   Bold(13),   "Spouse Birth Year",                   InputDigits("BirthYrSp")},
     {"Label12",           "Current Age",                         64, 144,   0,   0,   Bold(13)},
-    {"editAge",           "",                                   168, 144,  25,  17,   Bold(13),   "Current Age",                         0},
-    {"editAgeSp",         "",                                   224, 144,  25,  17,   Bold(13),   "Spouse Current Age",                  0},
+    // As wide as the birth years above them: an age of any birth year shows whole.
+    {"editAge",           "",                                   168, 144,  41,  17,   Bold(13),   "Current Age",                         0},
+    {"editAgeSp",         "",                                   224, 144,  41,  17,   Bold(13),   "Spouse Current Age",                  0},
     {"lblRetireAge",      "Retirement Age",                      64, 176,   0,   0,   Bold(13)},
     {"editRetAge",        "",                                   168, 176,  25,  17,   Bold(13),   "Retirement Age",                      InputDigits("RetAge")},
     {"lblMonthlyBudget",  "Monthly Budget, $/mo",               112, 232,   0,   0,   Bold(16)},
@@ -61,6 +67,16 @@ constexpr ControlRow kControls[] = {
     {"editPension",       "",                                   512, 240,  41,  17,   Bold(13),   "Taxable Pension, $/mo",               InputDigits("Pension")},
     {"Label15",           "Non-Taxable, $/mo",                  352, 272,   0,   0,   Bold(13)},
     {"editNonTaxable",    "",                                   512, 272,  41,  17,   Bold(13),   "Non-Taxable, $/mo",                   InputDigits("NonTaxable")},
+    // The options of a law that takes them, in the free rows of the left column.
+    {"lblInflation",      "Inflation, %/yr",                     64, 198,   0,   0,   Bold(11)},
+    {"editInflation",     "",                                   168, 197,  33,  15,   Bold(11),   "Inflation, %/yr",                     4},
+    {"lblFirstDeath",     "First death at age",                  64, 215,   0,   0,   Bold(11)},
+    {"editFirstDeath",    "",                                   168, 214,  25,  15,   Bold(11),   "First death at age",                  3},
+    {"lblSurvivor",       "Survivor:",                          198, 215,   0,   0,   Bold(11)},
+    {"RadioBtnSurvivorSelf",   "Self",                          248, 216,  44,  13,   Bold(11),   "Survivor: Self"},
+    {"RadioBtnSurvivorSpouse", "Spouse",                        292, 216,  58,  13,   Bold(11),   "Survivor: Spouse"},
+    {"lblSurvivorBudget", "Survivor's budget, % of the couple's", 64, 278,   0,   0,   Bold(11)},
+    {"editSurvivorBudget", "",                                  264, 277,  25,  15,   Bold(11),   "Survivor's budget, % of the couple's", 3},
     {"btnShowData",       "&Show Results Table",                160, 296, 137,  25,   FormFont},
     {"btnExit",           "&Exit",                              344, 296,  57,  25,   FormFont},
     {"memoDisplay",       "",                                     8,   0, 609, 321,   Bold(16),   "Help"},
@@ -139,6 +155,7 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       RadioGroup1(MakeControl<TGroupBox>(*this, Row("RadioGroup1"))),
       RadioBtnMFJ(MakeControl<TRadioButton>(*this, Row("RadioBtnMFJ"))),
       RadioBtnSingle(MakeControl<TRadioButton>(*this, Row("RadioBtnSingle"))),
+      lblTaxLaw(MakeControl<TLabel>(*this, Row("lblTaxLaw"))),
       Label18(MakeControl<TLabel>(*this, Row("Label18"))),
       Label3(MakeControl<TLabel>(*this, Row("Label3"))),
       lblSpouse(MakeControl<TLabel>(*this, Row("lblSpouse"))),
@@ -176,22 +193,73 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       editPension(MakeControl<TEdit>(*this, Row("editPension"))),
       Label15(MakeControl<TLabel>(*this, Row("Label15"))),
       editNonTaxable(MakeControl<TEdit>(*this, Row("editNonTaxable"))),
+      lblInflation(MakeControl<TLabel>(*this, Row("lblInflation"))),
+      editInflation(MakeControl<TEdit>(*this, Row("editInflation"))),
+      lblFirstDeath(MakeControl<TLabel>(*this, Row("lblFirstDeath"))),
+      editFirstDeath(MakeControl<TEdit>(*this, Row("editFirstDeath"))),
+      lblSurvivor(MakeControl<TLabel>(*this, Row("lblSurvivor"))),
+      RadioBtnSurvivorSelf(MakeControl<TRadioButton>(*this, Row("RadioBtnSurvivorSelf"))),
+      RadioBtnSurvivorSpouse(MakeControl<TRadioButton>(*this, Row("RadioBtnSurvivorSpouse"))),
+      lblSurvivorBudget(MakeControl<TLabel>(*this, Row("lblSurvivorBudget"))),
+      editSurvivorBudget(MakeControl<TEdit>(*this, Row("editSurvivorBudget"))),
       btnShowData(MakeControl<TButton>(*this, Row("btnShowData"))),
       btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))),
       plan_(plan), screens_(screens) {
     // clang-format on
-    ApplyRows(kControls, {&RadioGroup1,    &RadioBtnMFJ, &RadioBtnSingle,   &Label18,
-                          &Label3,         &lblSpouse,   &Label1,           &editBirthYr,
-                          &editBirthYrSp,  &Label12,     &editAge,          &editAgeSp,
-                          &lblRetireAge,   &editRetAge,  &lblMonthlyBudget, &editMonthlyBudget,
-                          &Label7,         &Label9,      &Label16,          &editIRA,
-                          &Label8,         &Label17,     &editNonIRA,       &Label10,
-                          &editGrowthRate, &Label13,     &Label14,          &Label2,
-                          &Label4,         &lblSpouse2,  &Label5,           &editSocSec,
-                          &editSocSecSp,   &Label6,      &editStartSocSec,  &editStartSocSecSp,
-                          &lblPension,     &editPension, &Label15,          &editNonTaxable,
-                          &btnShowData,    &btnExit,     &memoDisplay});
+    ApplyRows(kControls, {&RadioGroup1,
+                          &RadioBtnMFJ,
+                          &RadioBtnSingle,
+                          &lblTaxLaw,
+                          &Label18,
+                          &Label3,
+                          &lblSpouse,
+                          &Label1,
+                          &editBirthYr,
+                          &editBirthYrSp,
+                          &Label12,
+                          &editAge,
+                          &editAgeSp,
+                          &lblRetireAge,
+                          &editRetAge,
+                          &lblMonthlyBudget,
+                          &editMonthlyBudget,
+                          &Label7,
+                          &Label9,
+                          &Label16,
+                          &editIRA,
+                          &Label8,
+                          &Label17,
+                          &editNonIRA,
+                          &Label10,
+                          &editGrowthRate,
+                          &Label13,
+                          &Label14,
+                          &Label2,
+                          &Label4,
+                          &lblSpouse2,
+                          &Label5,
+                          &editSocSec,
+                          &editSocSecSp,
+                          &Label6,
+                          &editStartSocSec,
+                          &editStartSocSecSp,
+                          &lblPension,
+                          &editPension,
+                          &Label15,
+                          &editNonTaxable,
+                          &lblInflation,
+                          &editInflation,
+                          &lblFirstDeath,
+                          &editFirstDeath,
+                          &lblSurvivor,
+                          &RadioBtnSurvivorSelf,
+                          &RadioBtnSurvivorSpouse,
+                          &lblSurvivorBudget,
+                          &editSurvivorBudget,
+                          &btnShowData,
+                          &btnExit,
+                          &memoDisplay});
 
     for (const NumericEdit& numeric : kNumericEdits) {
         TEdit& edit = this->*numeric.Edit;
@@ -204,20 +272,57 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
         });
         edit.OnExit = [&edit] { FinishEntry(edit); };
     }
+    // The options' edits refuse, with the same beep, any text their rule cannot take; empty is
+    // allowed while typing, and leaving an empty edit shows what it stands for.
+    const auto optionEdit = [this](TEdit& edit, void (TDataInput::*change)(),
+                                   void (TDataInput::*click)(),
+                                   std::optional<int> (*entry)(std::string_view),
+                                   std::function<std::string()> shownWhenEmpty) {
+        edit.OnChange = [this, change] { (this->*change)(); };
+        edit.OnClick = [this, click] { (this->*click)(); };
+        edit.SetEntryRule([entry](const std::string& proposed) -> std::optional<std::string> {
+            if (proposed.empty() || entry(proposed)) {
+                return proposed;
+            }
+            return std::nullopt;
+        });
+        edit.OnExit = [&edit, shownWhenEmpty = std::move(shownWhenEmpty)] {
+            if (edit.Text().empty()) {
+                edit.SetText(shownWhenEmpty());
+            }
+        };
+    };
+    optionEdit(editInflation, &TDataInput::editInflationChange, &TDataInput::editInflationClick,
+               &InflationEntry, [] { return std::string("0"); });
+    optionEdit(editFirstDeath, &TDataInput::editFirstDeathChange, &TDataInput::editFirstDeathClick,
+               &FirstDeathEntry, [] { return std::string(); });
+    optionEdit(editSurvivorBudget, &TDataInput::editSurvivorBudgetChange,
+               &TDataInput::editSurvivorBudgetClick, &SurvivorBudgetEntry,
+               [this] { return IntToStr(plan_.SurvivorBudget); });
     // Checked before the handlers are attached: creating the screen runs none of them.
     RadioBtnMFJ.SetChecked(true);
     RadioBtnMFJ.OnClick = [this] { RadioBtnMFJClick(); };
     RadioBtnSingle.OnClick = [this] { RadioBtnSingleClick(); };
+    // Who survives is a choice of its own, apart from the filing status.
+    RadioBtnSurvivorSelf.SetGroup("Survivor");
+    RadioBtnSurvivorSpouse.SetGroup("Survivor");
+    RadioBtnSurvivorSelf.SetChecked(true);
+    RadioBtnSurvivorSelf.OnClick = [this] { RadioBtnSurvivorSelfClick(); };
+    RadioBtnSurvivorSpouse.OnClick = [this] { RadioBtnSurvivorSpouseClick(); };
     btnShowData.OnClick = [this] { btnShowDataClick(); };
     btnExit.OnClick = [this] { btnExitClick(); };
 
     // The group frame takes no focus, so it has no place of its own between the edits and the
     // filing-status buttons.
-    SetTabOrder({&btnShowData,    &editBirthYr,  &btnExit,         &editBirthYrSp,
-                 &editSocSec,     &editSocSecSp, &editStartSocSec, &editStartSocSecSp,
-                 &editIRA,        &editNonIRA,   &editGrowthRate,  &editMonthlyBudget,
-                 &editRetAge,     &editPension,  &editAge,         &editAgeSp,
-                 &editNonTaxable, &RadioBtnMFJ,  &RadioBtnSingle,  &memoDisplay});
+    SetTabOrder({&btnShowData,        &editBirthYr,          &btnExit,
+                 &editBirthYrSp,      &editSocSec,           &editSocSecSp,
+                 &editStartSocSec,    &editStartSocSecSp,    &editIRA,
+                 &editNonIRA,         &editGrowthRate,       &editMonthlyBudget,
+                 &editRetAge,         &editPension,          &editAge,
+                 &editAgeSp,          &editNonTaxable,       &editInflation,
+                 &editFirstDeath,     &RadioBtnSurvivorSelf, &RadioBtnSurvivorSpouse,
+                 &editSurvivorBudget, &RadioBtnMFJ,          &RadioBtnSingle,
+                 &memoDisplay});
 
     BuildMenu<TDataInput>(MainMenu1, *this, memoDisplay, kMenu);
     ShowTaxLaw();
@@ -252,6 +357,11 @@ void TDataInput::UpdateScreen() {
     editRetAge.SetText(IntToStr(plan_.RetAge));
     editPension.SetText(FormatAmount(plan_.Pension));
     editNonTaxable.SetText(FormatAmount(plan_.NonTaxable));
+    editInflation.SetText(InflationText(plan_.Inflation));
+    editFirstDeath.SetText(FirstDeathText());
+    editSurvivorBudget.SetText(IntToStr(plan_.SurvivorBudget));
+    (plan_.Survives == Survivor::Spouse ? RadioBtnSurvivorSpouse : RadioBtnSurvivorSelf)
+        .SetChecked(true);
 
     ShowTaxLaw();
 
@@ -260,18 +370,80 @@ void TDataInput::UpdateScreen() {
 }
 
 void TDataInput::ShowTaxLaw() {
-    // Each law's item is named after the law's key.
-    MainMenu1.SetChecked("mnuLaw" + std::string(LawOf(plan_).Key), true);
+    // Each law's item is named after the law's key; the line under the filing status names the
+    // law as the item does.
+    const std::string item = "mnuLaw" + std::string(LawOf(plan_).Key);
+    MainMenu1.SetChecked(item, true);
     MainMenu1.SetChecked("mnuMedicare", plan_.CountMedicare);
+    for (const MenuRow<TDataInput>& row : kMenu) {
+        if (row.Name == item) {
+            lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));
+        }
+    }
+    ShowOptionInputs();
+}
+
+void TDataInput::ShowOptionInputs() {
+    const bool inflation = InflationApplies(plan_);
+    for (TControl* control :
+         {static_cast<TControl*>(&lblInflation), static_cast<TControl*>(&editInflation)}) {
+        control->SetEnabled(inflation);
+    }
+    const bool survivors = SurvivorYearsApply(plan_);
+    for (TControl* control :
+         {static_cast<TControl*>(&lblFirstDeath), static_cast<TControl*>(&editFirstDeath),
+          static_cast<TControl*>(&lblSurvivor), static_cast<TControl*>(&RadioBtnSurvivorSelf),
+          static_cast<TControl*>(&RadioBtnSurvivorSpouse),
+          static_cast<TControl*>(&lblSurvivorBudget),
+          static_cast<TControl*>(&editSurvivorBudget)}) {
+        control->SetEnabled(survivors);
+    }
 }
 
 // The choice is the Plan's; the next "Show Results Table" runs under it.
 void TDataInput::mnuLaw1998Click() {
     plan_.Law = TaxLaw::Tables1998;
+    ShowTaxLaw();
 }
 
 void TDataInput::mnuLaw2026Click() {
     plan_.Law = TaxLaw::Federal2026;
+    ShowTaxLaw();
+}
+
+std::string TDataInput::FirstDeathText() const {
+    return plan_.FirstDeath == 0 ? std::string() : IntToStr(plan_.FirstDeath);
+}
+
+// Each option's edit holds only what its rule takes (its entry rule refuses the rest), empty
+// while a number is being typed: no inflation and no death until a digit is typed; the
+// survivor's budget keeps its percent until a new one is whole.
+void TDataInput::editInflationChange() {
+    plan_.Inflation = static_cast<std::int16_t>(InflationEntry(editInflation.Text()).value_or(0));
+}
+void TDataInput::editFirstDeathChange() {
+    plan_.FirstDeath =
+        static_cast<std::int16_t>(FirstDeathEntry(editFirstDeath.Text()).value_or(0));
+}
+void TDataInput::editSurvivorBudgetChange() {
+    if (const std::optional<int> percent = SurvivorBudgetEntry(editSurvivorBudget.Text())) {
+        plan_.SurvivorBudget = static_cast<std::int16_t>(*percent);
+    }
+}
+void TDataInput::editInflationClick() {
+    editInflation.SelectAll();
+}
+void TDataInput::editFirstDeathClick() {
+    editFirstDeath.SelectAll();
+}
+void TDataInput::editSurvivorBudgetClick() {
+    editSurvivorBudget.SelectAll();
+}
+void TDataInput::RadioBtnSurvivorSelfClick() {
+    plan_.Survives = Survivor::Self;
+}
+void TDataInput::RadioBtnSurvivorSpouseClick() {
+    plan_.Survives = Survivor::Spouse;
 }
 
 // Counted from the next "Show Results Table", as the law is; the 1998 tables ignore it.

@@ -41,6 +41,9 @@ public:
     void editNonTaxableChange();
     void editMonthlyBudgetChange();
     void editGrowthRateChange();
+    void editInflationChange();
+    void editFirstDeathChange();
+    void editSurvivorBudgetChange();
 
     void editBirthYrClick();
     void editBirthYrSpClick();
@@ -55,6 +58,11 @@ public:
     void editNonTaxableClick();
     void editMonthlyBudgetClick();
     void editGrowthRateClick();
+    void editInflationClick();
+    void editFirstDeathClick();
+    void editSurvivorBudgetClick();
+    void RadioBtnSurvivorSelfClick();
+    void RadioBtnSurvivorSpouseClick();
 
     void RadioBtnMFJClick();
     void RadioBtnSingleClick();
@@ -68,6 +76,7 @@ public:
     TGroupBox RadioGroup1;
     TRadioButton RadioBtnMFJ;
     TRadioButton RadioBtnSingle;
+    TLabel lblTaxLaw;
     TLabel Label18;
     TLabel Label3;
     TLabel lblSpouse;
@@ -105,6 +114,15 @@ public:
     TEdit editPension;
     TLabel Label15;
     TEdit editNonTaxable;
+    TLabel lblInflation;
+    TEdit editInflation;
+    TLabel lblFirstDeath;
+    TEdit editFirstDeath;
+    TLabel lblSurvivor;
+    TRadioButton RadioBtnSurvivorSelf;
+    TRadioButton RadioBtnSurvivorSpouse;
+    TLabel lblSurvivorBudget;
+    TEdit editSurvivorBudget;
     TButton btnShowData;
     TButton btnExit;
     TMemo memoDisplay;
@@ -115,8 +133,12 @@ private:
     // Every numeric edit that holds no number yet shows 0.
     void FinishEntries();
     void SetSpouseVisible(bool visible);
-    // Checks the Tax Law item of the Plan's law.
+    // Checks the Tax Law item of the Plan's law, names the law under the filing status and
+    // enables the inputs of its options.
     void ShowTaxLaw();
+    // Inflation under a law that takes it; the survivor's years also only for a joint plan.
+    void ShowOptionInputs();
+    std::string FirstDeathText() const;
     std::string GrowthRateText() const;
 
     Plan& plan_;

@@ -172,7 +172,7 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
     income.Series = {
         {"Taxable income", ChartSeriesKind::Bars, ByAge(shown, &YearFigures::TaxableIncome)}};
     for (const BracketLine& line : BracketLines(plan_)) {
-        income.Levels.push_back({line.Top, FormatAmount(line.RatePercent) + " %"});
+        income.Levels.push_back({line.Top, "top of " + FormatAmount(line.RatePercent) + " %"});
     }
     income.Shaded = {{shown.FirstAge, LastAdjustableAge(plan_), "Years you can plan"}};
     income.Description = "Bars of each year's taxable income from age " +

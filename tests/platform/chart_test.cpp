@@ -7,6 +7,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -194,6 +196,74 @@ TEST_F(ChartFixture, TheXAxisCanShowASecondLineUnderEachLabel) {
     d.XSubLabels[0] = "<b>";
     chart.SetData(d);
     EXPECT_EQ(chart.XAxisLabels().front(), "65<br>&lt;b&gt;");
+}
+
+// The labels of the levels never lie on a bar, whatever the bars reach: tall bars everywhere,
+// bars right at a level, at the left and right ends, few slots and many.
+TEST_F(ChartFixture, LevelLabelsStayClearOfEveryBar) {
+    struct Case {
+        const char* name;
+        std::vector<double> bars;
+    };
+    std::vector<double> highEverywhere(46, 150000);
+    std::vector<double> rising;
+    for (int k = 0; k < 46; ++k) {
+        rising.push_back(5000.0 * k);
+    }
+    const Case cases[] = {
+        {"tall everywhere", highEverywhere},
+        {"rising to the right", rising},
+        {"at the levels", {42350, 102300, 155950, 42350, 102300}},
+        {"one slot", {278450}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartData d = Sample();
+        d.Series = {{"Taxable income", ChartSeriesKind::Bars, c.bars}};
+        d.Levels = {{42350, "top of 15 %"},
+                    {102300, "top of 28 %"},
+                    {155950, "top of 31 %"},
+                    {278450, "top of 36 %"}};
+        chart.SetData(d);
+        QApplication::processEvents();
+        const std::vector<ChartRect> labels = chart.LevelLabelRects();
+        const std::vector<ChartRect> bars = chart.BarRects();
+        EXPECT_EQ(labels.size(), chart.DrawnLevels().size()) << "every drawn level is labelled";
+        EXPECT_FALSE(bars.empty());
+        const ChartRect plot = chart.PlotRect();
+        const QRect view = chart.View()->rect();
+        for (const ChartRect& label : labels) {
+            for (const ChartRect& bar : bars) {
+                EXPECT_FALSE(label.Intersects(bar))
+                    << "label at " << label.Left << "," << label.Top << " over a bar at "
+                    << bar.Left << "," << bar.Top << " " << bar.Width << "x" << bar.Height;
+            }
+            EXPECT_GE(label.Left, plot.Left + plot.Width) << "in the margin right of the plot";
+            EXPECT_LE(label.Left + label.Width, view.width()) << "inside the view";
+        }
+        for (std::size_t k = 1; k < labels.size(); ++k) {
+            EXPECT_FALSE(labels[k].Intersects(labels[k - 1])) << "labels apart";
+        }
+    }
+}
+
+TEST_F(ChartFixture, ADashedLineHasADashedLegendMarker) {
+    chart.SetData(Sample());
+    QApplication::processEvents();
+    QChart* qt = chart.View()->chart();
+    for (QAbstractSeries* s : qt->series()) {
+        auto* line = qobject_cast<QLineSeries*>(s);
+        if (line == nullptr || (line->name() != "Balance" && line->name() != "Balance before")) {
+            continue;
+        }
+        const QList<QLegendMarker*> markers = qt->legend()->markers(line);
+        ASSERT_EQ(markers.size(), 1);
+        EXPECT_EQ(markers[0]->shape(), QLegend::MarkerShapeFromSeries);
+        const bool dashed = line->name() == "Balance before";
+        EXPECT_EQ(markers[0]->pen().style() == Qt::SolidLine, !dashed)
+            << line->name().toStdString();
+        EXPECT_EQ(markers[0]->pen().color(), line->pen().color());
+    }
 }
 
 } // namespace

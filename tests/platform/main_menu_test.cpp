@@ -5,7 +5,9 @@
 #include <vector>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -160,6 +162,33 @@ TEST_F(MenuFixture, ASeparatorDividesTheItemsOfItsDropDown) {
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2]->objectName(), "mnuRedo");
     EXPECT_THROW(menu.AddSeparator("mnuNone"), PlatformError);
+}
+
+// Entered from the keyboard, the bar draws its current entry as selected: a person sees where the
+// arrow keys start. Left with Esc, it draws as before.
+TEST_F(MenuFixture, TheEntryTheKeyboardIsOnIsDrawnSelected) {
+    ShowActive();
+    QMenuBar* bar = menu.Bar();
+    QAction* first = bar->actions().front();
+    const QRect entry = bar->actionGeometry(first);
+    ASSERT_FALSE(entry.isEmpty());
+    const auto drawn = [&] { return bar->grab(entry).toImage(); };
+    const QImage plain = drawn();
+
+    for (const Qt::Key enter : {Qt::Key_F10, Qt::Key_Alt}) {
+        SCOPED_TRACE(enter == Qt::Key_F10 ? "F10" : "Alt");
+        Press(enter, {});
+        ASSERT_TRUE(bar->hasFocus()) << "the bar has the keyboard";
+        ASSERT_EQ(bar->activeAction(), first);
+        EXPECT_NE(drawn(), plain) << "the current entry is drawn apart";
+        // The next entry takes the highlight, the first draws plain again.
+        QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(bar->activeAction(), bar->actions().at(1));
+        EXPECT_EQ(drawn(), plain);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(drawn(), plain);
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,6 +126,24 @@ TEST_F(DataInput, EachKeystrokeThatLeavesAWholeNumberIsStored) {
         Click(Edit(name));
         EXPECT_EQ(Edit(name).selectedText(), Edit(name).text()) << name;
     }
+}
+
+// The current age shows whole whatever the birth year typed, from the year itself (birth year 0,
+// while it is typed) to the most negative (birth year 9999).
+TEST_F(DataInput, TheCurrentAgesShowWhole) {
+    for (const char* name : {"editAge", "editAgeSp"}) {
+        const QLineEdit& age = Edit(name);
+        const QFontMetrics metrics(age.font());
+        const int frame = age.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &age);
+        constexpr int margins = 2 * 2; // QLineEdit's own margin on each side of the text
+        for (const int year : {0, 1, 19, 196, 1961, 9999}) {
+            const QString text = QString::number(plan.CurrentYear - year);
+            EXPECT_LE(metrics.horizontalAdvance(text) + 2 * frame + margins, age.width())
+                << name << " " << text.toStdString();
+        }
+    }
+    Enter("editBirthYr", "1");
+    EXPECT_EQ(Text("editAge"), QString::number(plan.CurrentYear - 1));
 }
 
 // What is typed or pasted is what is stored: amounts as people write them keep their digits.

@@ -161,5 +161,35 @@ TEST_F(ScreenTest, APlanDearerThanNoEarlyWithdrawalsSaysWhatItCosts) {
         << line;
 }
 
+// A run that stops at the balance limit leaves the boxes as they were: the total's caption, and
+// the saving line, go with the total on view, not with the law of the run that stopped.
+TEST_F(ScreenTest, AfterAStopTheCaptionAndTheSavingStayWithTheTotalShown) {
+    SetUpPlan(plan, Retiree2026);
+    plan.Law = TaxLaw::Federal2026;
+    screen.Show();
+    const std::string total = Text("editTotalFedTax");
+    const std::string saving = screen.lblSaving.Caption();
+    EXPECT_EQ(screen.lblTaxTotal.Caption(), "Total Federal Tax, 2026 law");
+
+    other.Show();
+    plan.Law = TaxLaw::Tables1998;
+    plan.GrowthRate = Real48(0.6);
+    plan.NonIRA = 9999999;
+    screen.Show();
+    ASSERT_FALSE(dialogs.Shown().empty()) << "the limit message";
+    EXPECT_EQ(Text("editTotalFedTax"), total);
+    EXPECT_EQ(screen.lblTaxTotal.Caption(), "Total Federal Tax, 2026 law");
+    EXPECT_EQ(screen.editTotalFedTax.AccessibleName(), "Total Federal Tax, 2026 law");
+    EXPECT_EQ(screen.lblSaving.Caption(), saving);
+
+    // The next complete run shows its own law with its own total.
+    other.Show();
+    plan.GrowthRate = Real48(0.05);
+    plan.NonIRA = 250000;
+    screen.Show();
+    EXPECT_EQ(screen.lblTaxTotal.Caption(), "Total Federal Tax ");
+    EXPECT_NE(Text("editTotalFedTax"), total);
+}
+
 } // namespace
 } // namespace display_test

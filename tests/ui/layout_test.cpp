@@ -105,6 +105,7 @@ TEST_F(Layout, DataInputScreen) {
         {"RadioGroup1", "Federal Income Tax Filing Status", 64, 8, 233, 49, 16},
         {"RadioBtnMFJ", "Married Filing Joint", 80, 24, 129, 17, 11},
         {"RadioBtnSingle", "Single", 80, 40, 113, 9, 11},
+        {"lblTaxLaw", "Tax law: 1998 Tables", 64, 58, 0, 0, 11, false},
         {"Label18", "Age Data", 144, 72, 0, 0, 16},
         {"Label3", "Self", 168, 96, 0, 0, 13},
         {"lblSpouse", "Spouse", 224, 96, 0, 0, 13},
@@ -112,8 +113,8 @@ TEST_F(Layout, DataInputScreen) {
         {"editBirthYr", "", 168, 112, 41, 17, 13},
         {"editBirthYrSp", "", 224, 112, 41, 17, 13},
         {"Label12", "Current Age", 64, 144, 0, 0, 13},
-        {"editAge", "", 168, 144, 25, 17, 13},
-        {"editAgeSp", "", 224, 144, 25, 17, 13},
+        {"editAge", "", 168, 144, 41, 17, 13}, // as wide as the birth years: any age shows whole
+        {"editAgeSp", "", 224, 144, 41, 17, 13},
         {"lblRetireAge", "Retirement Age", 64, 176, 0, 0, 13},
         {"editRetAge", "", 168, 176, 25, 17, 13},
         {"lblMonthlyBudget", "Monthly Budget, $/mo", 112, 232, 0, 0, 16},

@@ -114,11 +114,22 @@ protected:
         ASSERT_EQ(levels.size(), 4u);
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(levels[k].Value, table.BracketTop[k]);
-            EXPECT_EQ(levels[k].Label, FormatAmount(double(table.BracketRate[k])) + " %");
+            EXPECT_EQ(levels[k].Label,
+                      "top of " + FormatAmount(double(table.BracketRate[k])) + " %");
         }
         const std::vector<ChartLevel> drawn = chart.chartIncome.DrawnLevels();
         ASSERT_FALSE(drawn.empty());
         EXPECT_EQ(drawn, std::vector<ChartLevel>(levels.begin(), levels.begin() + drawn.size()));
+
+        // The bracket labels lie where no bar of the plan reaches.
+        QApplication::processEvents();
+        const std::vector<ChartRect> labels = chart.chartIncome.LevelLabelRects();
+        EXPECT_EQ(labels.size(), drawn.size());
+        for (const ChartRect& label : labels) {
+            for (const ChartRect& bar : chart.chartIncome.BarRects()) {
+                EXPECT_FALSE(label.Intersects(bar)) << "a bracket label over a bar";
+            }
+        }
 
         const std::vector<ChartSpan> spans = chart.chartIncome.DrawnSpans();
         if (HasAdjustableYear(plan)) {

@@ -105,6 +105,37 @@ TEST_F(TaxLawScreens, TheMenuStartsAt1998TablesAndTheChoiceIsThePlans) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// The screen names the law in force under the filing status, in words a screen reader says too,
+// and the words follow the menu at once.
+TEST_F(TaxLawScreens, TheDataInputScreenNamesTheLawInForce) {
+    EnterPlan();
+    const auto& line = Control<QLabel>(input, "lblTaxLaw");
+    const struct {
+        const char* Item;
+        const char* Words;
+    } choices[] = {{nullptr, "Tax law: 1998 Tables"},
+                   {"mnuLaw2026", "Tax law: 2026 Federal Law"},
+                   {"mnuLaw1998", "Tax law: 1998 Tables"},
+                   {"mnuLaw2026", "Tax law: 2026 Federal Law"}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.Words);
+        if (c.Item != nullptr) {
+            ChooseLaw(c.Item);
+        }
+        EXPECT_TRUE(line.isVisible());
+        EXPECT_EQ(line.text().toStdString(), c.Words);
+        EXPECT_EQ(line.accessibleName().toStdString(), c.Words);
+        EXPECT_GE(line.width(), line.fontMetrics().horizontalAdvance(line.text())) << "shown whole";
+    }
+    // Still so after a visit to the results.
+    ShowResults();
+    BackToDataInput();
+    EXPECT_EQ(line.text().toStdString(), "Tax law: 2026 Federal Law");
+    // It lies clear of the filing status above and the age data below.
+    EXPECT_GE(line.y(), Control(input, "RadioGroup1").geometry().bottom());
+    EXPECT_LT(line.geometry().bottom(), Control(input, "Label18").y());
+}
+
 TEST_F(TaxLawScreens, TheResultsTableFollows2026LawAndSaysSo) {
     EnterPlan();
     ChooseLaw("mnuLaw2026");
@@ -159,8 +190,8 @@ TEST_F(TaxLawScreens, TheChartDrawsTheLawsBracketsAndShadesItsEarlyYears) {
     EXPECT_EQ(income.DrawnSpans(), (std::vector<ChartSpan>{{66, 74, "Years you can plan"}}));
     const std::vector<ChartLevel>& levels = income.Data().Levels;
     ASSERT_EQ(levels.size(), 6u);
-    EXPECT_EQ(levels[0], (ChartLevel{12400, "10 %"}));
-    EXPECT_EQ(levels[2], (ChartLevel{105700, "22 %"}));
+    EXPECT_EQ(levels[0], (ChartLevel{12400, "top of 10 %"}));
+    EXPECT_EQ(levels[2], (ChartLevel{105700, "top of 22 %"}));
     // The bars are the rows of the 2026 run: 23150 taxable at 73.
     EXPECT_EQ(income.SeriesValues(0).at(73 - 66), 23150);
 }
