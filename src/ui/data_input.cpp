@@ -132,6 +132,8 @@ constexpr MenuRow<TDataInput> kMenu[] = {
     {MenuAction::Command,   "mnuLaw1998",          "&1998 Tables",         "mnuTaxLaw",      "", &TDataInput::mnuLaw1998Click, "", "TaxLaw"},
     {MenuAction::Command,   "mnuLaw2026",          "&2026 Federal Law",    "mnuTaxLaw",      "", &TDataInput::mnuLaw2026Click, "", "TaxLaw"},
     {MenuAction::Separator, "",                    "",                     "mnuTaxLaw"},
+    {MenuAction::Command,   "mnuMedicare",         "Count &Medicare Surcharges", "mnuTaxLaw", "", &TDataInput::mnuMedicareClick, "", "", true},
+    {MenuAction::Separator, "",                    "",                     "mnuTaxLaw"},
     {MenuAction::Topic,     "mnuAboutTaxLaw",      "&About Tax Law",       "mnuTaxLaw",      "ABOUT TAX LAW"},
     {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
 };
@@ -372,6 +374,7 @@ void TDataInput::ShowTaxLaw() {
     // law as the item does.
     const std::string item = "mnuLaw" + std::string(LawOf(plan_).Key);
     MainMenu1.SetChecked(item, true);
+    MainMenu1.SetChecked("mnuMedicare", plan_.CountMedicare);
     for (const MenuRow<TDataInput>& row : kMenu) {
         if (row.Name == item) {
             lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));
@@ -441,6 +444,11 @@ void TDataInput::RadioBtnSurvivorSelfClick() {
 }
 void TDataInput::RadioBtnSurvivorSpouseClick() {
     plan_.Survives = Survivor::Spouse;
+}
+
+// Counted from the next "Show Results Table", as the law is; the 1998 tables ignore it.
+void TDataInput::mnuMedicareClick() {
+    plan_.CountMedicare = MainMenu1.IsChecked("mnuMedicare");
 }
 
 std::string TDataInput::GrowthRateText() const {

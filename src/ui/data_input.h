@@ -70,6 +70,7 @@ public:
     void btnExitClick();
     void mnuLaw1998Click();
     void mnuLaw2026Click();
+    void mnuMedicareClick();
 
     // In the order of the layout table: the frame before the buttons drawn in it.
     TGroupBox RadioGroup1;

@@ -8,6 +8,7 @@
 #include "model/amounts.h"
 #include "model/arrow.h"
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
 #include "model/plan_options.h"
 #include "model/plan_rules.h"
@@ -96,6 +97,8 @@ consteval const ControlRow& Row(std::string_view name) {
 // for captions (the 1998 tables keep the designed caption).
 constexpr std::string_view TaxTotalCaptionStart = "Total Federal Tax, ";
 constexpr std::string_view ResultsTableCaption = "Results Table";
+// While the total counts Medicare's surcharges as well.
+constexpr std::string_view TaxAndMedicareCaptionStart = "Total Federal Tax and Medicare, ";
 // The smallest chart worth putting beside or below the table; with less room it takes the larger
 // free strip.
 constexpr int ChartMinWidth = 480;
@@ -158,10 +161,10 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
 
     // A cell is read with its age and column, not as a bare number.
     grdDisplay.CellAccessibleName = [this](int col, int row) {
-        return ResultsCellName(grdDisplay, plan_, col, row);
+        return ResultsCellName(grdDisplay, plan_, explainer_, col, row);
     };
     grdDisplay.CellToolTip = [this](int col, int row) {
-        return ResultsCellTip(grdDisplay, plan_, col, row);
+        return ResultsCellTip(grdDisplay, plan_, explainer_, col, row);
     };
     lbltotalUpDown.SetAccessibleName(ArrowName(""));
 
@@ -182,7 +185,9 @@ void TDisplayScreen::ShowTaxLaw() {
     const ControlRow& designed = Row("lblTaxTotal");
     lblTaxTotal.SetBounds(designed.Left, designed.Top, designed.Width, designed.Height);
     if (const std::string_view lawName = LawOf(plan_).Name; !lawName.empty()) {
-        const std::string caption = std::string(TaxTotalCaptionStart) + std::string(lawName);
+        const std::string caption =
+            std::string(CountsMedicare(plan_) ? TaxAndMedicareCaptionStart : TaxTotalCaptionStart) +
+            std::string(lawName);
         lblTaxTotal.SetCaption(caption);
         editTotalFedTax.SetAccessibleName(caption);
         lblTaxTotal.FitCaptionWidth();

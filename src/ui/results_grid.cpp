@@ -7,8 +7,11 @@
 
 #include "model/amounts.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/results_row.h"
+#include "model/roth.h"
+#include "model/year_explanation.h"
 #include "platform/conversions.h"
 #include "platform/string_grid.h"
 
@@ -92,9 +95,29 @@ std::string AgeAndYear(const Plan& plan, const std::string& age) {
     return "Age " + age + ", " + IntToStr(YearOfAge(plan, StrToInt(age)));
 }
 
+// What the next $1,000 of a year a person may plan would cost; empty for another year.
+std::string NextThousandOf(const Plan& plan, YearExplainer& explainer, const std::string& age) {
+    const int a = StrToInt(age);
+    if (!IsAdjustableAge(plan, a)) {
+        return {};
+    }
+    const auto next = explainer.Explain(plan, a);
+    return next ? NextThousandText(*next) : std::string();
+}
+
+// "of which converted 27,000" in a year whose IRA withdrawal holds a conversion.
+std::string ConversionOf(const Plan& plan, int col, const std::string& age) {
+    if (col != IRAWithdrawColumn || !ConvertsToRoth(plan)) {
+        return {};
+    }
+    const float converted = plan.RothConversion[StrToInt(age)];
+    return converted > 0 ? "of which converted " + GroupedDollars(converted) : std::string();
+}
+
 } // namespace
 
-std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, int col, int row) {
+std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, YearExplainer& explainer,
+                            int col, int row) {
     const std::string spoken = Columns[static_cast<std::size_t>(col)].Spoken;
     std::string age = grid.Cell(0, row);
     const std::string text = grid.Cell(col, row);
@@ -108,13 +131,17 @@ std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, int col, 
         survivors = ", survivor's year";
     }
     if (col == 0) {
-        return AgeAndYear(plan, age) + survivors;
+        const std::string next = NextThousandOf(plan, explainer, age);
+        return AgeAndYear(plan, age) + survivors + (next.empty() ? "" : "; " + next);
     }
     const std::string planned = grid.CellMarked(col, row) ? "planned, " : "";
-    return "Age " + age + survivors + ", " + spoken + ", " + planned + text;
+    const std::string converted = ConversionOf(plan, col, age);
+    return "Age " + age + survivors + ", " + spoken + ", " + planned + text +
+           (converted.empty() ? "" : ", " + converted);
 }
 
-std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, int col, int row) {
+std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, YearExplainer& explainer,
+                           int col, int row) {
     std::string age = grid.Cell(0, row);
     if (age.empty()) {
         return {};
@@ -125,10 +152,15 @@ std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, int col, i
         survivors = ", a survivor's year";
     }
     if (col == 0) {
-        return AgeAndYear(plan, age) + survivors;
+        const std::string next = NextThousandOf(plan, explainer, age);
+        return AgeAndYear(plan, age) + survivors + (next.empty() ? "" : "\n" + next);
     }
+    std::string tip;
     if (grid.CellMarked(col, row)) {
-        return "Your planned IRA withdrawal for age " + age;
+        tip = "Your planned IRA withdrawal for age " + age;
     }
-    return {};
+    if (const std::string converted = ConversionOf(plan, col, age); !converted.empty()) {
+        tip += (tip.empty() ? "" : "\n") + converted;
+    }
+    return tip;
 }
