@@ -26,11 +26,9 @@ FontSpec ChartFont() {
     return FontSpec{"Times New Roman", 13, true, false};
 }
 
-// Appended to a one-character string: GCC 12 at -O3 warns falsely (-Wrestrict) when a short
-// literal is put in front of a string or assigned to one.
+// Dollars as every text of the program writes them.
 std::string Dollars(double value) {
-    std::string text(1, '$');
-    return text += ThousandsText(value);
+    return FormatDollars(value);
 }
 
 // For a screen reader, amounts read as numbers of dollars.

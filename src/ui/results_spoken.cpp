@@ -118,6 +118,14 @@ std::string CopiedPlanLines(const Plan& plan, const ComparisonRun& runs) {
     }
     line("Taxable Pension, $/mo", FormatAmount(plan.Pension));
     line("Non-Taxable, $/mo", FormatAmount(plan.NonTaxable));
+    if (InflationApplies(plan)) {
+        line("Inflation, %/yr", InflationText(plan.Inflation));
+    }
+    if (SurvivorYearsApply(plan) && plan.FirstDeath != 0) {
+        line("First death at age", IntToStr(plan.FirstDeath));
+        line("Survivor", plan.Survives == Survivor::Spouse ? "Spouse" : "Self");
+        line("Survivor's budget, % of the couple's", IntToStr(plan.SurvivorBudget));
+    }
     if (!runs.Shown().Completed()) {
         // A stopped run's total is a partial sum, and its rows end early.
         return text + "Total Federal Tax\tnone, the run stops at the program limits\n\n";
