@@ -15,9 +15,11 @@
 #include <string>
 
 #include "model/plan.h"
+#include "platform/chart.h"
 #include "platform/string_grid.h"
 #include "ui/data_input.h"
 #include "ui/display_screen.h"
+#include "ui/plan_chart.h"
 #include "ui/title_page.h"
 #include "ui_support.h"
 
@@ -186,6 +188,36 @@ TEST_F(LawOptionsScreens, TheResultsTableNamesTheFirstAgeWhoseBudgetIsNotMet) {
     Retype("editNonIRA", "9999999");
     Click(Control<QPushButton>(input, "btnShowData"));
     EXPECT_TRUE(Control<QLabel>(results, "lblBudgetNotMet").text().isEmpty());
+}
+
+TEST_F(LawOptionsScreens, TheChartDrawsEachYearsBracketTops) {
+    Open();
+    ChooseLaw("mnuLaw2026");
+    Retype("editInflation", "2.5");
+    Retype("editFirstDeath", "85");
+    Click(Control<QPushButton>(input, "btnShowData"));
+    MenuItem(results, "mnuShowChart").trigger();
+    ASSERT_NE(results.PlanChart(), nullptr);
+    const TChart& income = results.PlanChart()->chartIncome;
+    // The tops rise year by year as dashed lines, and fall to the Single ones after the death.
+    EXPECT_TRUE(income.Data().Levels.empty());
+    ASSERT_GE(income.SeriesCount(), 2);
+    EXPECT_EQ(income.SeriesName(1), "top of 10 %");
+    EXPECT_EQ(income.SeriesKind(1), ChartSeriesKind::DashedLine);
+    const std::vector<double> first = income.SeriesValues(1);
+    EXPECT_EQ(first.at(0), 24800);       // 65, 2026
+    EXPECT_EQ(first.at(69 - 65), 27350); // 2030: 24800 × 1.025^4 down to $25
+    EXPECT_EQ(first.at(85 - 65), 40625); // 2046, the year of the death: still joint
+    EXPECT_EQ(first.at(86 - 65), 20825); // 2047: 12400 × 1.025^21 down to $25
+
+    // Without the options the tops are one level each, as before.
+    Click(Control<QPushButton>(results, "btnInputData"));
+    Retype("editInflation", "0");
+    Retype("editFirstDeath", "0");
+    Click(Control<QPushButton>(input, "btnShowData"));
+    MenuItem(results, "mnuShowChart").trigger();
+    EXPECT_EQ(results.PlanChart()->chartIncome.SeriesCount(), 1);
+    EXPECT_EQ(results.PlanChart()->chartIncome.Data().Levels.size(), 6u);
 }
 
 } // namespace
