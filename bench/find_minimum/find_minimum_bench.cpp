@@ -163,6 +163,12 @@ void RandomSet(benchmark::State& state) {
 void RandomSet2026(benchmark::State& state) {
     PlanSet(state, RandomPlans2026);
 }
+void RandomSetWithOptions2026(benchmark::State& state) {
+    PlanSet(state, RandomPlansWithOptions2026);
+}
+void RandomSetWithSurvivors2026(benchmark::State& state) {
+    PlanSet(state, RandomPlansWithSurvivors2026);
+}
 void IssueSet(benchmark::State& state) {
     PlanSet(state, IssuePlans);
 }
@@ -186,6 +192,8 @@ void HardSet(benchmark::State& state) {
 
 BENCHMARK(RandomSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RandomSet2026)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RandomSetWithOptions2026)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RandomSetWithSurvivors2026)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(IssueSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MissedSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HardSet)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -7,11 +7,14 @@
 // keeping what ends lower; a last scan moves every pair of years a few dollars either way.
 //
 //   pelladon_search_reference SET [index ...] [runs=N]
-//       SET is issue, missed, hard, random or random2026 (the tables of search_plans.h). For each
+//       SET is issue, missed, hard, random, random2026, options2026 or survivors2026 (the
+//       tables of search_plans.h). For each
 //       plan: the best total found, what Find Minimum finds, the gap, Find Minimum's time and runs,
 //       and the best plan's entries.
-//   pelladon_search_reference generate COUNT SEED [runs=N] [years=LOW-HIGH]
+//   pelladon_search_reference generate COUNT SEED [runs=N] [years=LOW-HIGH] [options|survivors]
 //       Draws COUNT random 2026-law plans, from LOW to HIGH adjustable years in turn (1 to 15),
+//       with options inflation of 0 to 5 % and, for half the couples, survivor's years (with
+//       survivors, couples only, each with survivor's years),
 //       searches each and prints them as rows of search_plans.h with the lower of the best total
 //       and Find Minimum's as the reference; tells on stderr where Find Minimum misses.
 //
@@ -45,6 +48,10 @@ long RunsPerPlan = 1'500'000;
 // The adjustable years of the plans that generate draws, in turn.
 int YearsLow = 1;
 int YearsHigh = 15;
+// Whether generate draws inflation (0 to 5 %) and, for half the couples, survivor's years; or
+// couples only, each with survivor's years.
+bool WithOptions = false;
+bool Survivors = false;
 
 class Reference {
 public:
@@ -266,7 +273,7 @@ SearchPlanCase DrawPlan(std::mt19937& random, int years) {
     };
     for (;;) {
         SearchPlanCase c{};
-        c.status = random() % 2 ? "MFJ" : "Single";
+        c.status = Survivors || random() % 2 ? "MFJ" : "Single";
         c.currentYear = in(2026, 2045);
         c.birthYr = in(1951, 1985);
         c.birthYrSp = c.birthYr + in(-6, 6);
@@ -281,6 +288,14 @@ SearchPlanCase DrawPlan(std::mt19937& random, int years) {
         c.pension = random() % 2 ? 0.0f : static_cast<float>(100 * in(1, 30));
         c.growth = in(0, 7);
         c.law = TaxLaw::Federal2026;
+        if (WithOptions) {
+            c.inflation = in(0, 50);
+            if (c.status[0] == 'M' && (Survivors || random() % 2 == 0)) {
+                c.firstDeath = in(60, 100);
+                c.survives = random() % 2 ? Survivor::Spouse : Survivor::Self;
+                c.survivorBudget = in(50, 100);
+            }
+        }
         if (AdjustableYears(c) == years) {
             return c;
         }
@@ -334,10 +349,15 @@ template <typename Work> void InParallel(std::size_t count, Work work) {
 
 void PrintRow(const SearchPlanCase& c, float reference) {
     std::printf("    {\"%s\", %d, %d, %d, %d, %.0f, %.0f, %.0f, %d, %d, %d, %d, %.0f, %d, %.0f,\n"
-                "     TaxLaw::Federal2026},\n",
+                "     TaxLaw::Federal2026",
                 c.status, c.currentYear, c.birthYr, c.birthYrSp, c.retAge, double(c.ira),
                 double(c.nonIRA), double(c.monthlyBudget), c.socSec, c.socSecSp, c.startSocSec,
                 c.startSocSecSp, double(c.pension), c.growth, double(reference));
+    if (WithOptions) {
+        std::printf(", %d, %d, Survivor::%s, %d", c.inflation, c.firstDeath,
+                    c.survives == Survivor::Spouse ? "Spouse" : "Self", c.survivorBudget);
+    }
+    std::printf("},\n");
 }
 
 } // namespace
@@ -347,6 +367,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "runs=", 5) == 0) {
             RunsPerPlan = std::atol(argv[i] + 5);
+        } else if (std::strcmp(argv[i], "options") == 0) {
+            WithOptions = true;
+        } else if (std::strcmp(argv[i], "survivors") == 0) {
+            WithOptions = Survivors = true;
         } else if (std::strncmp(argv[i], "years=", 6) == 0) {
             char* end = nullptr;
             YearsLow = YearsHigh = static_cast<int>(std::strtol(argv[i] + 6, &end, 10));
@@ -361,7 +385,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pelladon_search_reference issue|missed|hard|random|random2026 "
                              "[index ...] "
                              "[runs=N]\n       pelladon_search_reference generate COUNT SEED "
-                             "[runs=N]\n");
+                             "[runs=N] [years=LOW-HIGH] [options|survivors]\n");
         return 2;
     }
     if (args[0] == "generate" && args.size() == 3) {
@@ -397,6 +421,10 @@ int main(int argc, char** argv) {
         set = RandomPlans;
     } else if (args[0] == "random2026") {
         set = RandomPlans2026;
+    } else if (args[0] == "options2026") {
+        set = RandomPlansWithOptions2026;
+    } else if (args[0] == "survivors2026") {
+        set = RandomPlansWithSurvivors2026;
     } else {
         std::fprintf(stderr, "unknown set %s\n", args[0].c_str());
         return 2;

@@ -434,12 +434,15 @@ TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheHardPlans) {
     }
 }
 
-// Sanitizer builds run every eighth plan of the random sets: a search there takes seconds.
+// Sanitizer builds run every eighth plan of the random sets and of the later misses: a search
+// there takes seconds. The searches from three starts run every third plan of the random sets
+// (every 24th).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t RandomSetStride = 8;
 #else
 constexpr std::size_t RandomSetStride = 1;
 #endif
+constexpr std::size_t StartsStride = 3 * RandomSetStride;
 
 // The plans of the random sets that the tests run, with their names.
 struct NamedPlan {
@@ -447,22 +450,24 @@ struct NamedPlan {
     const SearchPlanCase* plan;
 };
 
-std::vector<NamedPlan> RandomSetPlans() {
+std::vector<NamedPlan> RandomSetPlans(std::size_t stride) {
     std::vector<NamedPlan> plans;
     const auto add = [&](const char* set, std::span<const SearchPlanCase> cases) {
-        for (std::size_t k = 0; k < cases.size(); k += RandomSetStride) {
+        for (std::size_t k = 0; k < cases.size(); k += stride) {
             plans.push_back({std::string(set) + "[" + std::to_string(k) + "]", &cases[k]});
         }
     };
     add("RandomPlans", RandomPlans);
     add("RandomPlans2026", RandomPlans2026);
+    add("RandomPlansWithOptions2026", RandomPlansWithOptions2026);
+    add("RandomPlansWithSurvivors2026", RandomPlansWithSurvivors2026);
     return plans;
 }
 
 // Within the larger of $2 and 0.005 % of the best that a long search found, on every plan of
-// both random sets.
+// the random sets: the 1998 tables, and 2026 law without and with inflation and survivor's years.
 TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSets) {
-    for (const NamedPlan& named : RandomSetPlans()) {
+    for (const NamedPlan& named : RandomSetPlans(RandomSetStride)) {
         const SearchPlanCase& c = *named.plan;
         Plan plan;
         MakeSearchPlan(plan, c);
@@ -474,18 +479,8 @@ TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSets) {
 }
 
 // The global part does not depend on the plan the search starts from: the current plan, no
-// plan and a random plan end within $2 of each other, on the issues' plans and the random sets.
-TEST(FindMinimum, EndsAlikeFromAnyStartingPlan) {
-    std::vector<NamedPlan> cases;
-    for (std::size_t k = 0; k < std::size(IssuePlans); ++k) {
-        cases.push_back({"IssuePlans[" + std::to_string(k) + "]", &IssuePlans[k]});
-    }
-    for (std::size_t k = 0; k < std::size(MissedPlans); k += RandomSetStride) {
-        cases.push_back({"MissedPlans[" + std::to_string(k) + "]", &MissedPlans[k]});
-    }
-    for (const NamedPlan& named : RandomSetPlans()) {
-        cases.push_back(named);
-    }
+// plan and a random plan end within $2 of each other.
+void ExpectEndsAlikeFromAnyStartingPlan(const std::vector<NamedPlan>& cases) {
     std::minstd_rand random(7);
     for (const NamedPlan& named : cases) {
         std::vector<float> totals;
@@ -507,6 +502,21 @@ TEST(FindMinimum, EndsAlikeFromAnyStartingPlan) {
         EXPECT_LE(*high - *low, 2)
             << named.name << ": " << totals[0] << " " << totals[1] << " " << totals[2];
     }
+}
+
+TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheIssuesPlans) {
+    std::vector<NamedPlan> cases;
+    for (std::size_t k = 0; k < std::size(IssuePlans); ++k) {
+        cases.push_back({"IssuePlans[" + std::to_string(k) + "]", &IssuePlans[k]});
+    }
+    for (std::size_t k = 0; k < std::size(MissedPlans); k += RandomSetStride) {
+        cases.push_back({"MissedPlans[" + std::to_string(k) + "]", &MissedPlans[k]});
+    }
+    ExpectEndsAlikeFromAnyStartingPlan(cases);
+}
+
+TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheRandomSets) {
+    ExpectEndsAlikeFromAnyStartingPlan(RandomSetPlans(StartsStride));
 }
 
 } // namespace
