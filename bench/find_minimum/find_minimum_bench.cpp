@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -92,17 +93,26 @@ double Percentile(std::vector<double> values, double p) {
     return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
+// The processor time of the calling thread so far.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
 // Each plan's time is the best of a few searches, as a person's machine at rest would take it;
 // gap is what the search found above the plan's reference total.
 void PlanSet(benchmark::State& state, std::span<const SearchPlanCase> set) {
     constexpr int Tries = 3;
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     std::vector<double> runs;
     std::vector<double> gaps;
     int missed = 0;
     int capped = 0;
     for (auto _ : state) {
         times.clear();
+        cpuTimes.clear();
         runs.clear();
         gaps.clear();
         missed = 0;
@@ -111,16 +121,20 @@ void PlanSet(benchmark::State& state, std::span<const SearchPlanCase> set) {
             auto plan = std::make_unique<Plan>();
             MakeSearchPlan(*plan, c);
             double fastest = 1e9;
+            double fastestCpu = 1e9;
             PlanSearch result;
             for (int t = 0; t < Tries; ++t) {
                 ClearEarlyWithdrawals(*plan);
+                const double cpuBegin = ThreadCpuMilliseconds();
                 const auto begin = std::chrono::steady_clock::now();
                 result = FindMinimumPlan(*plan);
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - begin;
                 fastest = std::min(fastest, took.count());
+                fastestCpu = std::min(fastestCpu, ThreadCpuMilliseconds() - cpuBegin);
             }
             times.push_back(fastest);
+            cpuTimes.push_back(fastestCpu);
             runs.push_back(result.Runs);
             const double gap = result.FoundTotal.value_or(-1) - c.reference;
             gaps.push_back(gap);
@@ -132,6 +146,9 @@ void PlanSet(benchmark::State& state, std::span<const SearchPlanCase> set) {
     state.counters["ms_median"] = Percentile(times, 0.5);
     state.counters["ms_p90"] = Percentile(times, 0.9);
     state.counters["ms_worst"] = Percentile(times, 1.0);
+    // On a machine shared with other work the wall times above include waiting for a processor.
+    state.counters["cpu_ms_median"] = Percentile(cpuTimes, 0.5);
+    state.counters["cpu_ms_worst"] = Percentile(cpuTimes, 1.0);
     state.counters["runs_median"] = Percentile(runs, 0.5);
     state.counters["runs_worst"] = Percentile(runs, 1.0);
     state.counters["gap_median"] = Percentile(gaps, 0.5);

@@ -10,9 +10,10 @@
 //       SET is issue, missed, hard, random or random2026 (the tables of search_plans.h). For each
 //       plan: the best total found, what Find Minimum finds, the gap, Find Minimum's time and runs,
 //       and the best plan's entries.
-//   pelladon_search_reference generate COUNT SEED [runs=N]
-//       Draws COUNT random 2026-law plans, from 1 to 15 adjustable years in turn, searches each
-//       and prints them as rows of search_plans.h with the best total as the reference.
+//   pelladon_search_reference generate COUNT SEED [runs=N] [years=LOW-HIGH]
+//       Draws COUNT random 2026-law plans, from LOW to HIGH adjustable years in turn (1 to 15),
+//       searches each and prints them as rows of search_plans.h with the lower of the best total
+//       and Find Minimum's as the reference; tells on stderr where Find Minimum misses.
 //
 // Not part of the program; nothing calls it. Each plan takes seconds.
 
@@ -41,6 +42,9 @@
 namespace {
 
 long RunsPerPlan = 1'500'000;
+// The adjustable years of the plans that generate draws, in turn.
+int YearsLow = 1;
+int YearsHigh = 15;
 
 class Reference {
 public:
@@ -343,6 +347,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "runs=", 5) == 0) {
             RunsPerPlan = std::atol(argv[i] + 5);
+        } else if (std::strncmp(argv[i], "years=", 6) == 0) {
+            char* end = nullptr;
+            YearsLow = YearsHigh = static_cast<int>(std::strtol(argv[i] + 6, &end, 10));
+            if (*end == '-') {
+                YearsHigh = static_cast<int>(std::strtol(end + 1, nullptr, 10));
+            }
         } else {
             args.emplace_back(argv[i]);
         }
@@ -359,12 +369,17 @@ int main(int argc, char** argv) {
         std::mt19937 random(static_cast<unsigned>(std::atoi(args[2].c_str())));
         std::vector<SearchPlanCase> plans;
         for (int k = 0; k < count; ++k) {
-            plans.push_back(DrawPlan(random, 1 + k % 15));
+            plans.push_back(DrawPlan(random, YearsLow + k % (YearsHigh - YearsLow + 1)));
         }
         std::vector<float> totals(plans.size());
         InParallel(plans.size(), [&](std::size_t k) {
             const Outcome o = Measure(plans[k], 1000u + static_cast<unsigned>(k));
             totals[k] = std::min(o.reference, o.found.value_or(o.reference));
+            const double gap = o.found.value_or(-1) - double(totals[k]);
+            if (gap > std::max(2.0, 0.00005 * double(totals[k]))) {
+                std::fprintf(stderr, "plan %zu: Find Minimum %.0f, %+.0f\n", k,
+                             double(o.found.value_or(-1)), gap);
+            }
         });
         for (std::size_t k = 0; k < plans.size(); ++k) {
             PrintRow(plans[k], totals[k]);

@@ -174,6 +174,10 @@ std::string TForm::Name() const {
     return objectName().toStdString();
 }
 
+void TForm::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
 std::string TForm::Caption() const {
     return windowTitle().toStdString();
 }

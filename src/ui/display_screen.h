@@ -77,6 +77,8 @@ public:
     TButton btnDown100;
     TButton btnInputData;
     TButton btnExit;
+    // The first age whose budget the savings cannot meet, empty while every year's is met.
+    TLabel lblBudgetNotMet;
     // What the plan saves against no early withdrawals, below the buttons.
     TLabel lblSaving;
     TMemo memoDisplay;

@@ -115,6 +115,11 @@ void TPlanChart::TakeFocus() {
     tabViews.SetFocus();
 }
 
+void TPlanChart::SetUndoEnabled(bool undo, bool redo) {
+    MainMenu1.SetEnabled("mnuChartUndo", undo);
+    MainMenu1.SetEnabled("mnuChartRedo", redo);
+}
+
 void TPlanChart::mnuBackToTableClick() {
     if (OnBack) {
         OnBack();

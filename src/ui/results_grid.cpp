@@ -69,7 +69,9 @@ int ResultsRowCount(const Plan& plan) {
 void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
     const ResultsRow values = ReadResultsRow(plan, age);
     const int row = values.Age - plan.FirstAge + TStringGrid::FixedRows;
-    grid.SetCell(FilledColumns[0], row, IntToStr(values.Age));
+    // A row of the survivor's years carries a mark after its age.
+    grid.SetCell(FilledColumns[0], row,
+                 IntToStr(values.Age) + (values.Survivors ? std::string(SurvivorMark) : ""));
     // The amounts come in the order of the filled columns after the age.
     const auto amounts = RowAmounts(values);
     static_assert(std::tuple_size_v<decltype(amounts)> + 1 == FilledColumns.size());
@@ -117,30 +119,41 @@ std::string ConversionOf(const Plan& plan, int col, const std::string& age) {
 std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, YearExplainer& explainer,
                             int col, int row) {
     const std::string spoken = Columns[static_cast<std::size_t>(col)].Spoken;
-    const std::string age = grid.Cell(0, row);
+    std::string age = grid.Cell(0, row);
     const std::string text = grid.Cell(col, row);
     if (spoken.empty() || age.empty() || text.empty()) {
         return text;
     }
+    // The survivor's mark is said in words.
+    std::string survivors;
+    if (age.ends_with(SurvivorMark)) {
+        age.resize(age.size() - SurvivorMark.size());
+        survivors = ", survivor's year";
+    }
     if (col == 0) {
         const std::string next = NextThousandOf(plan, explainer, age);
-        return AgeAndYear(plan, age) + (next.empty() ? "" : "; " + next);
+        return AgeAndYear(plan, age) + survivors + (next.empty() ? "" : "; " + next);
     }
     const std::string planned = grid.CellMarked(col, row) ? "planned, " : "";
     const std::string converted = ConversionOf(plan, col, age);
-    return "Age " + age + ", " + spoken + ", " + planned + text +
+    return "Age " + age + survivors + ", " + spoken + ", " + planned + text +
            (converted.empty() ? "" : ", " + converted);
 }
 
 std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, YearExplainer& explainer,
                            int col, int row) {
-    const std::string age = grid.Cell(0, row);
+    std::string age = grid.Cell(0, row);
     if (age.empty()) {
         return {};
     }
+    std::string survivors;
+    if (age.ends_with(SurvivorMark)) {
+        age.resize(age.size() - SurvivorMark.size());
+        survivors = ", a survivor's year";
+    }
     if (col == 0) {
         const std::string next = NextThousandOf(plan, explainer, age);
-        return AgeAndYear(plan, age) + (next.empty() ? "" : "\n" + next);
+        return AgeAndYear(plan, age) + survivors + (next.empty() ? "" : "\n" + next);
     }
     std::string tip;
     if (grid.CellMarked(col, row)) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 struct Plan;
 class TStringGrid;
@@ -14,6 +15,8 @@ inline constexpr int ResultsColumnCount = 17;
 // "IRA Withdraw", the only column a person works in.
 inline constexpr int IRAWithdrawColumn = 11;
 // The columns a year's row fills; the one-pixel dividers (2, 5, 9, 13) and 16 stay empty.
+// After the age of a row of the survivor's years.
+inline constexpr std::string_view SurvivorMark = "*";
 inline constexpr std::array<int, 12> FilledColumns = {0, 1, 3, 4, 6, 7, 8, 10, 11, 12, 14, 15};
 
 // Writes the header texts (leading spaces kept) and sets the column widths; column 16 keeps the

@@ -594,8 +594,11 @@ TEST_F(ChartInProgram, TheKeyboardGoesInAndComesBackWithTheTableAsItWas) {
     // Undo and Redo from the chart change the table's plan, and the chart follows.
     key(Qt::Key_G, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    EXPECT_TRUE(chart->MainMenu1.IsEnabled("mnuChartUndo"));
+    EXPECT_FALSE(chart->MainMenu1.IsEnabled("mnuChartRedo")) << "as on the table";
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(results.editTotalFedTax.Text(), total) << "the press undone";
+    EXPECT_TRUE(chart->MainMenu1.IsEnabled("mnuChartRedo"));
     ExpectChartIsTheGrid("after Ctrl+Z in the chart");
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(results.editTotalFedTax.Text(), total) << "and done again";

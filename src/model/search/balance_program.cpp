@@ -20,10 +20,11 @@ namespace {
 // balances of each year, the cheapest way there; then it narrows every grid around the winner
 // and repeats until the grids are a dollar apart.
 
-// Points of the first, coarse grid of each year: enough that the winner lies in the basin of
-// the best plan (fewer missed it on plans with a large IRA), few enough to stay quick: the work
-// grows with the square.
-constexpr int CoarsePoints = 64;
+// The caller chooses the points of the first, coarse grid of each year: enough that one of its
+// winners lies in the basin of the best plan (fewer missed it on plans with a large IRA), few
+// enough to stay quick: the work grows with the square. The reach of the program around a plan
+// counts in spacings of a grid of ReachPoints.
+constexpr int ReachPoints = 64;
 // Each finer grid spans two spacings of the grid before on either side of the winner, in
 // 2 * FineHalf spacings: every level divides the spacing by FineHalf / 2.
 constexpr int FineHalf = 16;
@@ -91,13 +92,13 @@ public:
 
     // The plans of up to `basins` distinct winners of the coarse grids, each narrowed to the
     // dollar; the coarse winner's first.
-    std::vector<Entries> Solve(int basins) {
+    std::vector<Entries> Solve(int points, int basins) {
         grids_[0] = {Node{zero_.views[0].iraStart, 0, -1, 0}};
         std::vector<double> coarse(static_cast<std::size_t>(n_ + 1), 0);
         for (int t = 1; t <= n_; ++t) {
             const double top = model_.MaxBalance(t);
-            coarse[static_cast<std::size_t>(t)] = top / (CoarsePoints - 1);
-            Fill(t, 0, top, CoarsePoints);
+            coarse[static_cast<std::size_t>(t)] = top / (points - 1);
+            Fill(t, 0, top, points);
         }
         path_.assign(static_cast<std::size_t>(n_ + 1), 0);
         Pass();
@@ -117,7 +118,7 @@ public:
         for (int t = 1; t <= n_; ++t) {
             const auto i = static_cast<std::size_t>(t);
             path[i] = std::min(around.views[i - 1].iraEnd, model_.MaxBalance(t));
-            spacing[i] = reach / 2 * model_.MaxBalance(t) / (CoarsePoints - 1);
+            spacing[i] = reach / 2 * model_.MaxBalance(t) / (ReachPoints - 1);
         }
         return Narrow(path, spacing);
     }
@@ -343,8 +344,8 @@ private:
 } // namespace
 
 std::vector<Entries> BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking,
-                                    int basins) {
-    return Program(runner, zero, ranking).Solve(basins);
+                                    int points, int basins) {
+    return Program(runner, zero, ranking).Solve(points, basins);
 }
 
 Entries BalanceProgramAround(Runner& runner, const Candidate& zero, Ranking ranking,

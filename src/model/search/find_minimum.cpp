@@ -13,13 +13,16 @@ namespace {
 
 using namespace plan_search;
 
-// The balance program's plans from this many basins of its coarse grids, under each ranking; the
-// lowest Polished of them are polished.
+// The balance program's plans from this many basins of its coarse grids, under each ranking; for
+// each grid the lowest Polished of them are polished.
 constexpr int Basins = 4;
-constexpr std::size_t Polished = 2;
-// The program around the global plan: at most this many rounds that gain, each trying first
-// grids of these many coarse spacings either way, narrowest first.
-constexpr int Recentrings = 6;
+// The points of the balance program's coarse grids, one program each: every grid finds basins
+// that the other misses.
+constexpr int CoarsePoints[] = {64, 96};
+constexpr std::size_t Polished = 1;
+// The program around a polished plan: at most this many rounds that gain, each trying first grids
+// of these many spacings of a 64-point coarse grid either way, narrowest first.
+constexpr int Recentrings = 3;
 constexpr double Reaches[] = {2, 4, 8};
 
 void KeepLower(Candidate& best, const Candidate& c) {
@@ -28,49 +31,19 @@ void KeepLower(Candidate& best, const Candidate& c) {
     }
 }
 
-// The balance program's plans from several basins of its coarse grids under each ranking, the
-// lowest few polished; then the program again around the lowest, each time with wider grids
-// until one gains, polished again, while the runs last. False when no plan of the program
-// completes.
-bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
-    std::vector<Candidate> plans;
-    for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
-        for (const Entries& x : BalanceProgram(runner, zero, ranking, Basins)) {
-            Candidate c;
-            if (runner.Run(x, c)) {
-                plans.push_back(c);
-            }
-        }
-    }
-    std::stable_sort(plans.begin(), plans.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.total < b.total; });
-    bool found = false;
-    std::size_t polished = 0;
-    for (std::size_t k = 0; k < plans.size() && polished < Polished; ++k) {
-        if (k > 0 && plans[k].x == plans[k - 1].x) {
-            continue; // both rankings often end on the same plan
-        }
-        ++polished;
-        Candidate c = plans[k];
-        Polish(runner, c, MaxRuns - PolishReserve);
-        if (!found || c.total < global.total) {
-            global = c;
-            found = true;
-        }
-    }
-    // The winners of the coarse grids can all lie in basins other than the best plan's, farther
-    // from it than the narrowing reaches; around the polished plan the program's grids start
-    // where its balances are, and reach there.
-    for (int round = 0; found && round < Recentrings && runner.Runs() < MaxRuns - PolishReserve;
-         ++round) {
+// The winners of the coarse grids can all lie in basins other than the best plan's, farther
+// from it than the narrowing reaches; around a polished plan the program's grids start where its
+// balances are, and reach there. Lowers plan so while it gains and the runs last.
+void Recentre(Runner& runner, const Candidate& zero, Candidate& plan) {
+    for (int round = 0; round < Recentrings && runner.Runs() < MaxRuns - PolishReserve; ++round) {
         bool gained = false;
         for (const double reach : Reaches) {
             for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
                 Candidate c;
-                if (runner.Run(BalanceProgramAround(runner, zero, ranking, global, reach), c) &&
-                    c.total < global.total) {
+                if (runner.Run(BalanceProgramAround(runner, zero, ranking, plan, reach), c) &&
+                    c.total < plan.total) {
                     Polish(runner, c, MaxRuns - PolishReserve);
-                    global = c;
+                    plan = c;
                     gained = true;
                 }
             }
@@ -79,7 +52,41 @@ bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
             }
         }
         if (!gained) {
-            break;
+            return;
+        }
+    }
+}
+
+// For each coarse grid, the balance program's plans from several of its basins under each
+// ranking, the lowest polished and recentred; global is the lowest of those. False when no plan of
+// the program completes.
+bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
+    bool found = false;
+    for (const int points : CoarsePoints) {
+        std::vector<Candidate> plans;
+        for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
+            for (const Entries& x : BalanceProgram(runner, zero, ranking, points, Basins)) {
+                Candidate c;
+                if (runner.Run(x, c)) {
+                    plans.push_back(c);
+                }
+            }
+        }
+        std::stable_sort(plans.begin(), plans.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.total < b.total; });
+        std::size_t polished = 0;
+        for (std::size_t k = 0; k < plans.size() && polished < Polished; ++k) {
+            if (k > 0 && plans[k].x == plans[k - 1].x) {
+                continue; // the rankings often end on the same plan
+            }
+            ++polished;
+            Candidate c = plans[k];
+            Polish(runner, c, MaxRuns - PolishReserve);
+            Recentre(runner, zero, c);
+            if (!found || c.total < global.total) {
+                global = c;
+                found = true;
+            }
         }
     }
     return found;

@@ -20,7 +20,7 @@ struct PlanSearch {
 };
 
 // Upper bounds on PlanSearch::Runs of the two searches.
-inline constexpr int FindMinimumMaxRuns = 60001;
+inline constexpr int FindMinimumMaxRuns = 100001;
 inline constexpr int HintsProcedureMaxRuns = 5001;
 
 // Searches PlannedIRAWithdraw of the adjustable ages (FirstAge to LastAdjustableAge, the last year

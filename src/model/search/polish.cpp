@@ -14,10 +14,17 @@ namespace {
 // of the model's best, but its model of the years ignores how the split rounds the interest:
 // the real best lies near, seldom farther than this.
 constexpr double TopStep = 256;
+// But a plan polished from a basin of the global program can lie a long way off in one year
+// alone: one year's withdrawal $96,000 too high while the others are right. So the polish starts
+// with ladders of single years from WideTopStep.
+constexpr double WideTopStep = 131072;
 // Runs spent on kicks after the descent, and their sizes: 1 to 2^(KickBits - 1) dollars, with
-// ladders from KickTopStep after each. A few thousand runs take a few milliseconds.
+// ladders from KickTopStep after each; then WideKickRuns on kicks of up to 2^(WideKickBits - 1)
+// dollars. A few thousand runs take a few milliseconds.
 constexpr int KickRuns = 3000;
 constexpr int KickBits = 7;
+constexpr int WideKickRuns = 1000;
+constexpr int WideKickBits = 11;
 constexpr int KickYears = 3; // moved by one kick, at most
 constexpr double KickTopStep = 16;
 constexpr unsigned KickSeed = 1;
@@ -32,8 +39,10 @@ public:
           growth_(1.0 + double(runner.plan().GrowthRate)) {}
 
     void Run() {
+        SingleYears(WideTopStep);
         Descend();
-        Kicks();
+        Kicks(KickRuns, KickBits);
+        Kicks(WideKickRuns, WideKickBits);
         PairScan();
     }
 
@@ -56,20 +65,30 @@ private:
         }
     }
 
+    void SingleYears(double top) {
+        for (bool gained = true; gained && Budget();) {
+            const float before = best_.total;
+            for (int i = runner_.Years() - 1; i >= 0 && Budget(); --i) {
+                Ladder(top, [&](double d) { return Move(i, d, -1, 0); });
+            }
+            gained = best_.total < before;
+        }
+    }
+
     // The whole-dollar rounding leaves the total a jitter of a few dollars, whose dips a descent
-    // can stop short of. Kicks move one to KickYears years by a few dollars at random (a fixed
-    // seed: the same plan gives the same result) and descend again from there with short ladders,
-    // keeping what ends lower.
-    void Kicks() {
+    // can stop short of, some of them hundreds of dollars wide. Kicks move one to KickYears years
+    // by 1 to 2^(bits - 1) dollars at random (a fixed seed: the same plan gives the same result)
+    // and descend again from there with short ladders, keeping what ends lower.
+    void Kicks(int runs, int bits) {
         std::minstd_rand random(KickSeed);
-        const int stop = std::min(maxRuns_, runner_.Runs() + KickRuns);
+        const int stop = std::min(maxRuns_, runner_.Runs() + runs);
         while (runner_.Runs() < stop) {
             const Candidate kept = best_;
             Entries x = best_.x;
             const int years = 1 + static_cast<int>(random() % KickYears);
             for (int k = 0; k < years; ++k) {
                 const auto i = static_cast<std::size_t>(random() % runner_.Years());
-                const double size = std::ldexp(1.0, static_cast<int>(random() % KickBits));
+                const double size = std::ldexp(1.0, static_cast<int>(random() % bits));
                 x[i] = static_cast<float>(
                     std::max(0.0, Shown(static_cast<int>(i)) + (random() % 2 ? size : -size)));
             }

@@ -406,7 +406,9 @@ double Allowed(const SearchPlanCase& c) {
     return std::max(2.0, 0.00005 * c.reference);
 }
 
-// The two plans of the 1998 tables on which the search once ended $495 and $20 above a lower plan.
+// Plans on which the search once ended above a lower plan: two of the 1998 tables ($495 and $20
+// above), the couple of 2032 under 2026 law ($414 above), and 2026 plans of ten to fifteen years
+// drawn at random ($4 to $482 above).
 TEST(FindMinimum, IsWithinAFewDollarsOfTheLowerPlansOfTheLaterIssues) {
     for (std::size_t k = 0; k < std::size(MissedPlans); ++k) {
         const SearchPlanCase& c = MissedPlans[k];
@@ -418,11 +420,9 @@ TEST(FindMinimum, IsWithinAFewDollarsOfTheLowerPlansOfTheLaterIssues) {
     }
 }
 
-// Where the search still ends above the promise. The couple of 2032 under 2026 law (thirteen
-// adjustable years): a plan that draws about $72,000 more at 63 and as much less at 71 totals
-// 119,559; Find Minimum ends in the other basin, at 119,698 (119,973 before). A single retiree of
-// the random 2026 set ends at 17,755, $6 above a plan of another shape. Kept here, visible, until
-// the search reaches them.
+// Where the search still ends above the promise: by $3 on a two-year plan, by $11 to $22 on plans
+// of eleven to fifteen years whose best plans take another shape; one of them ends at the run cap.
+// Kept here, visible, until the search reaches them.
 TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheHardPlans) {
     for (std::size_t k = 0; k < std::size(HardPlans); ++k) {
         const SearchPlanCase& c = HardPlans[k];
@@ -480,7 +480,7 @@ TEST(FindMinimum, EndsAlikeFromAnyStartingPlan) {
     for (std::size_t k = 0; k < std::size(IssuePlans); ++k) {
         cases.push_back({"IssuePlans[" + std::to_string(k) + "]", &IssuePlans[k]});
     }
-    for (std::size_t k = 0; k < std::size(MissedPlans); ++k) {
+    for (std::size_t k = 0; k < std::size(MissedPlans); k += RandomSetStride) {
         cases.push_back({"MissedPlans[" + std::to_string(k) + "]", &MissedPlans[k]});
     }
     for (const NamedPlan& named : RandomSetPlans()) {

@@ -61,20 +61,46 @@ inline constexpr SearchPlanCase IssuePlans[] = {
     {"Single", 2010, 1952, 1953, 62, 446000, 50000, 5000, 800, 500, 65, 64, 1500, 9, 279774},
 };
 
-// Later plans of the issues on which the search ended above a lower plan shown, both under the
-// 1998 tables, with that plan's total.
+// Later plans on which the search ended above a lower plan, with that plan's total: two of an
+// issue under the 1998 tables, then under 2026 law.
 inline constexpr SearchPlanCase MissedPlans[] = {
     {"MFJ", 2005, 1947, 1947, 67, 1007410, 0, 8000, 600, 400, 65, 69, 500, 0, 220658},
     {"MFJ", 2005, 1947, 1945, 60, 600000, 100000, 4500, 1400, 600, 67, 62, 0, 4, 65974},
-};
-
-// Plans on which Find Minimum still ends above the promise: the better plan an issue shows, or
-// the long search's best. The couple of 2032 under 2026 law from the issue first.
-inline constexpr SearchPlanCase HardPlans[] = {
+    // Under 2026 law: the couple of 2032 of the issue (119,973 once), then plans drawn by the
+    // reference search's generate command with seeds 92 and 93 (ten to fifteen years).
     {"MFJ", 2032, 1975, 1977, 62, 1504550, 0, 7500, 3500, 1000, 63, 65, 0, 1, 119559,
      TaxLaw::Federal2026},
-    // Drawn as the 42nd of the random 2026 set: Find Minimum ends at 17,755.
-    {"Single", 2037, 1981, 1978, 63, 250000, 0, 3900, 300, 0, 65, 70, 0, 3, 17749,
+    {"MFJ", 2028, 1965, 1966, 62, 440000, 0, 10700, 3800, 1100, 64, 70, 2300, 4, 87298,
+     TaxLaw::Federal2026},
+    {"Single", 2030, 1978, 1974, 64, 152000, 382000, 5200, 2200, 0, 68, 69, 0, 3, 4466,
+     TaxLaw::Federal2026},
+    {"MFJ", 2034, 1973, 1977, 64, 224000, 74000, 8900, 3500, 1000, 66, 70, 2500, 6, 49379,
+     TaxLaw::Federal2026},
+    {"MFJ", 2042, 1984, 1987, 62, 1394000, 238000, 8400, 3200, 1800, 65, 65, 1800, 5, 599503,
+     TaxLaw::Federal2026},
+    {"MFJ", 2039, 1977, 1973, 57, 444000, 248000, 13600, 3000, 1300, 64, 69, 2800, 3, 104866,
+     TaxLaw::Federal2026},
+    {"Single", 2027, 1963, 1964, 65, 191000, 409000, 12000, 1500, 0, 68, 66, 1100, 4, 28480,
+     TaxLaw::Federal2026},
+    {"MFJ", 2039, 1977, 1975, 59, 625000, 0, 6300, 700, 1300, 68, 64, 2500, 2, 92726,
+     TaxLaw::Federal2026},
+    {"MFJ", 2031, 1966, 1971, 64, 1305000, 24000, 7800, 1100, 1000, 64, 68, 3000, 2, 236870,
+     TaxLaw::Federal2026},
+};
+
+// Plans on which Find Minimum still ends above the promise, with the long search's best: drawn
+// by the reference search's generate command with seeds 91 (two years; the 23rd), 93 (ten to
+// fifteen years; the 5th), 96 (the 56th) and 97 (the 24th and 62nd).
+inline constexpr SearchPlanCase HardPlans[] = {
+    {"Single", 2039, 1966, 1965, 71, 416000, 138000, 900, 1500, 0, 66, 65, 0, 2, 58700,
+     TaxLaw::Federal2026},
+    {"MFJ", 2033, 1984, 1980, 61, 1261000, 0, 2300, 3000, 1000, 62, 69, 600, 2, 300532,
+     TaxLaw::Federal2026},
+    {"MFJ", 2029, 1965, 1963, 58, 393000, 606000, 13100, 2600, 1700, 67, 62, 400, 2, 36953,
+     TaxLaw::Federal2026},
+    {"MFJ", 2029, 1974, 1976, 60, 1645000, 0, 1000, 1800, 200, 67, 65, 0, 1, 143419,
+     TaxLaw::Federal2026},
+    {"Single", 2040, 1976, 1970, 56, 417000, 0, 4800, 2300, 0, 68, 62, 0, 1, 31519,
      TaxLaw::Federal2026},
 };
 
@@ -148,7 +174,7 @@ inline constexpr SearchPlanCase RandomPlans[] = {
 };
 
 // Random plans under 2026 law, 1 to 15 adjustable years in turn (drawn by the reference search's
-// generate command, seed 2027; the 42nd is among HardPlans); reference as above.
+// generate command, seed 2027); reference as above.
 inline constexpr SearchPlanCase RandomPlans2026[] = {
     {"Single", 2040, 1966, 1972, 70, 389000, 27000, 3300, 900, 0, 68, 65, 0, 3, 19695,
      TaxLaw::Federal2026},
@@ -160,15 +186,15 @@ inline constexpr SearchPlanCase RandomPlans2026[] = {
      TaxLaw::Federal2026},
     {"MFJ", 2036, 1981, 1984, 70, 558000, 79000, 1300, 1300, 1500, 70, 63, 2200, 6, 554201,
      TaxLaw::Federal2026},
-    {"Single", 2035, 1975, 1976, 69, 2824000, 0, 10600, 3300, 0, 70, 67, 0, 2, 623155,
+    {"Single", 2035, 1975, 1976, 69, 2824000, 0, 10600, 3300, 0, 70, 67, 0, 2, 623152,
      TaxLaw::Federal2026},
     {"Single", 2043, 1975, 1981, 59, 1124000, 419000, 3300, 3700, 0, 66, 63, 0, 6, 1075974,
      TaxLaw::Federal2026},
-    {"MFJ", 2043, 1981, 1981, 67, 2244000, 0, 12000, 1600, 1600, 62, 65, 300, 3, 272372,
+    {"MFJ", 2043, 1981, 1981, 67, 2244000, 0, 12000, 1600, 1600, 62, 65, 300, 3, 272371,
      TaxLaw::Federal2026},
-    {"Single", 2032, 1982, 1988, 66, 1103000, 0, 12500, 2200, 0, 67, 67, 0, 5, 213374,
+    {"Single", 2032, 1982, 1988, 66, 1103000, 0, 12500, 2200, 0, 67, 67, 0, 5, 213372,
      TaxLaw::Federal2026},
-    {"Single", 2027, 1976, 1971, 65, 1658000, 29000, 3600, 2200, 0, 70, 68, 0, 5, 730047,
+    {"Single", 2027, 1976, 1971, 65, 1658000, 29000, 3600, 2200, 0, 70, 68, 0, 5, 730046,
      TaxLaw::Federal2026},
     {"MFJ", 2034, 1980, 1981, 64, 694000, 0, 11100, 1400, 2500, 62, 68, 0, 0, 68688,
      TaxLaw::Federal2026},
@@ -201,13 +227,13 @@ inline constexpr SearchPlanCase RandomPlans2026[] = {
      TaxLaw::Federal2026},
     {"MFJ", 2029, 1966, 1960, 64, 561000, 101000, 13900, 3000, 2100, 67, 70, 1800, 4, 73505,
      TaxLaw::Federal2026},
-    {"Single", 2035, 1985, 1979, 63, 459000, 0, 1900, 1100, 0, 66, 69, 0, 7, 155820,
+    {"Single", 2035, 1985, 1979, 63, 459000, 0, 1900, 1100, 0, 66, 69, 0, 7, 155819,
      TaxLaw::Federal2026},
-    {"MFJ", 2035, 1973, 1972, 58, 2356000, 590000, 8000, 1700, 1800, 68, 70, 0, 3, 505631,
+    {"MFJ", 2035, 1973, 1972, 58, 2356000, 590000, 8000, 1700, 1800, 68, 70, 0, 3, 505629,
      TaxLaw::Federal2026},
     {"MFJ", 2030, 1984, 1988, 61, 351000, 0, 8500, 2500, 2400, 69, 66, 2400, 6, 52780,
      TaxLaw::Federal2026},
-    {"Single", 2026, 1970, 1966, 60, 298000, 247000, 3200, 2800, 0, 68, 70, 0, 5, 88269,
+    {"Single", 2026, 1970, 1966, 60, 298000, 247000, 3200, 2800, 0, 68, 70, 0, 5, 88268,
      TaxLaw::Federal2026},
     {"Single", 2028, 1975, 1980, 74, 850000, 0, 4400, 400, 0, 64, 68, 1700, 2, 126685,
      TaxLaw::Federal2026},
@@ -223,7 +249,7 @@ inline constexpr SearchPlanCase RandomPlans2026[] = {
      TaxLaw::Federal2026},
     {"Single", 2027, 1981, 1984, 68, 1110000, 24000, 13400, 700, 0, 66, 64, 0, 3, 194527,
      TaxLaw::Federal2026},
-    {"Single", 2026, 1969, 1973, 67, 1773000, 463000, 11600, 3800, 0, 63, 69, 900, 5, 715698,
+    {"Single", 2026, 1969, 1973, 67, 1773000, 463000, 11600, 3800, 0, 63, 69, 900, 5, 715696,
      TaxLaw::Federal2026},
     {"MFJ", 2030, 1968, 1971, 66, 678000, 0, 600, 2200, 1300, 66, 68, 0, 5, 391581,
      TaxLaw::Federal2026},
@@ -231,7 +257,9 @@ inline constexpr SearchPlanCase RandomPlans2026[] = {
      TaxLaw::Federal2026},
     {"MFJ", 2034, 1970, 1968, 55, 1754000, 0, 4500, 2900, 1500, 66, 66, 0, 1, 228981,
      TaxLaw::Federal2026},
-    {"MFJ", 2040, 1978, 1982, 55, 1118000, 0, 5000, 200, 1100, 64, 69, 2100, 3, 167230,
+    {"Single", 2037, 1981, 1978, 63, 250000, 0, 3900, 300, 0, 65, 70, 0, 3, 17749,
+     TaxLaw::Federal2026},
+    {"MFJ", 2040, 1978, 1982, 55, 1118000, 0, 5000, 200, 1100, 64, 69, 2100, 3, 167227,
      TaxLaw::Federal2026},
     {"Single", 2030, 1976, 1974, 61, 221000, 0, 15600, 300, 0, 67, 65, 2300, 4, 69135,
      TaxLaw::Federal2026},
