@@ -10,6 +10,7 @@
 #include "model/plan_inputs.h"
 #include "model/plan_options.h"
 #include "model/real48.h"
+#include "model/roth.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
 #include "platform/conversions.h"
@@ -77,6 +78,12 @@ constexpr ControlRow kControls[] = {
     {"RadioBtnSurvivorSpouse", "Spouse",                        292, 216,  58,  13,   Bold(11),   "Survivor: Spouse"},
     {"lblSurvivorBudget", "Survivor's budget, % of the couple's", 64, 278,   0,   0,   Bold(11)},
     {"editSurvivorBudget", "",                                  264, 277,  25,  15,   Bold(11),   "Survivor's budget, % of the couple's", 3},
+    // The Roth IRA under the savings, and where the early IRA withdrawals go beside the buttons.
+    {"lblRoth",           "Roth IRA",                           352, 115,   0,   0,   Bold(11)},
+    {"editRoth",          "",                                   496, 113,  57,  15,   Bold(11),   "Roth IRA",                            InputDigits("Roth")},
+    {"lblEarlyTo",        "Early IRA withdrawals go",           416, 296,   0,   0,   Bold(11)},
+    {"RadioBtnToSavings", "to savings",                         416, 310, 190,  13,   Bold(11),   "Early IRA withdrawals go to savings"},
+    {"RadioBtnToRoth",    "to a Roth IRA (conversion)",         416, 324, 190,  13,   Bold(11),   "Early IRA withdrawals go to a Roth IRA (conversion)"},
     {"btnShowData",       "&Show Results Table",                160, 296, 137,  25,   FormFont},
     {"btnExit",           "&Exit",                              344, 296,  57,  25,   FormFont},
     {"memoDisplay",       "",                                     8,   0, 609, 321,   Bold(16),   "Help"},
@@ -110,6 +117,7 @@ constexpr NumericEdit kNumericEdits[] = {
     {&TDataInput::editNonTaxable,    "NonTaxable",    &TDataInput::editNonTaxableChange,    &TDataInput::editNonTaxableClick},
     {&TDataInput::editMonthlyBudget, "MonthlyBudget", &TDataInput::editMonthlyBudgetChange, &TDataInput::editMonthlyBudgetClick},
     {&TDataInput::editGrowthRate,    "GrowthRate",    &TDataInput::editGrowthRateChange,    &TDataInput::editGrowthRateClick},
+    {&TDataInput::editRoth,          "Roth",          &TDataInput::editRothChange,          &TDataInput::editRothClick},
 };
 // clang-format on
 
@@ -202,6 +210,11 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       RadioBtnSurvivorSpouse(MakeControl<TRadioButton>(*this, Row("RadioBtnSurvivorSpouse"))),
       lblSurvivorBudget(MakeControl<TLabel>(*this, Row("lblSurvivorBudget"))),
       editSurvivorBudget(MakeControl<TEdit>(*this, Row("editSurvivorBudget"))),
+      lblRoth(MakeControl<TLabel>(*this, Row("lblRoth"))),
+      editRoth(MakeControl<TEdit>(*this, Row("editRoth"))),
+      lblEarlyTo(MakeControl<TLabel>(*this, Row("lblEarlyTo"))),
+      RadioBtnToSavings(MakeControl<TRadioButton>(*this, Row("RadioBtnToSavings"))),
+      RadioBtnToRoth(MakeControl<TRadioButton>(*this, Row("RadioBtnToRoth"))),
       btnShowData(MakeControl<TButton>(*this, Row("btnShowData"))),
       btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))),
@@ -257,6 +270,11 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
                           &RadioBtnSurvivorSpouse,
                           &lblSurvivorBudget,
                           &editSurvivorBudget,
+                          &lblRoth,
+                          &editRoth,
+                          &lblEarlyTo,
+                          &RadioBtnToSavings,
+                          &RadioBtnToRoth,
                           &btnShowData,
                           &btnExit,
                           &memoDisplay});
@@ -309,19 +327,44 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
     RadioBtnSurvivorSelf.SetChecked(true);
     RadioBtnSurvivorSelf.OnClick = [this] { RadioBtnSurvivorSelfClick(); };
     RadioBtnSurvivorSpouse.OnClick = [this] { RadioBtnSurvivorSpouseClick(); };
+    // So is where the early withdrawals go.
+    RadioBtnToSavings.SetGroup("EarlyTo");
+    RadioBtnToRoth.SetGroup("EarlyTo");
+    RadioBtnToSavings.SetChecked(true);
+    RadioBtnToSavings.OnClick = [this] { RadioBtnToSavingsClick(); };
+    RadioBtnToRoth.OnClick = [this] { RadioBtnToRothClick(); };
     btnShowData.OnClick = [this] { btnShowDataClick(); };
     btnExit.OnClick = [this] { btnExitClick(); };
 
     // The group frame takes no focus, so it has no place of its own between the edits and the
     // filing-status buttons.
-    SetTabOrder({&btnShowData,        &editBirthYr,          &btnExit,
-                 &editBirthYrSp,      &editSocSec,           &editSocSecSp,
-                 &editStartSocSec,    &editStartSocSecSp,    &editIRA,
-                 &editNonIRA,         &editGrowthRate,       &editMonthlyBudget,
-                 &editRetAge,         &editPension,          &editAge,
-                 &editAgeSp,          &editNonTaxable,       &editInflation,
-                 &editFirstDeath,     &RadioBtnSurvivorSelf, &RadioBtnSurvivorSpouse,
-                 &editSurvivorBudget, &RadioBtnMFJ,          &RadioBtnSingle,
+    SetTabOrder({&btnShowData,
+                 &editBirthYr,
+                 &btnExit,
+                 &editBirthYrSp,
+                 &editSocSec,
+                 &editSocSecSp,
+                 &editStartSocSec,
+                 &editStartSocSecSp,
+                 &editIRA,
+                 &editNonIRA,
+                 &editGrowthRate,
+                 &editMonthlyBudget,
+                 &editRetAge,
+                 &editPension,
+                 &editAge,
+                 &editAgeSp,
+                 &editNonTaxable,
+                 &editInflation,
+                 &editFirstDeath,
+                 &RadioBtnSurvivorSelf,
+                 &RadioBtnSurvivorSpouse,
+                 &editSurvivorBudget,
+                 &editRoth,
+                 &RadioBtnToSavings,
+                 &RadioBtnToRoth,
+                 &RadioBtnMFJ,
+                 &RadioBtnSingle,
                  &memoDisplay});
 
     BuildMenu<TDataInput>(MainMenu1, *this, memoDisplay, kMenu);
@@ -360,6 +403,8 @@ void TDataInput::UpdateScreen() {
     editInflation.SetText(InflationText(plan_.Inflation));
     editFirstDeath.SetText(FirstDeathText());
     editSurvivorBudget.SetText(IntToStr(plan_.SurvivorBudget));
+    editRoth.SetText(FormatAmount(plan_.Roth));
+    (plan_.EarlyTo == EarlyDestination::Roth ? RadioBtnToRoth : RadioBtnToSavings).SetChecked(true);
     (plan_.Survives == Survivor::Spouse ? RadioBtnSurvivorSpouse : RadioBtnSurvivorSelf)
         .SetChecked(true);
 
@@ -397,6 +442,13 @@ void TDataInput::ShowOptionInputs() {
           static_cast<TControl*>(&lblSurvivorBudget),
           static_cast<TControl*>(&editSurvivorBudget)}) {
         control->SetEnabled(survivors);
+    }
+    const bool roth = LawHasRoth(plan_);
+    for (TControl* control :
+         {static_cast<TControl*>(&lblRoth), static_cast<TControl*>(&editRoth),
+          static_cast<TControl*>(&lblEarlyTo), static_cast<TControl*>(&RadioBtnToSavings),
+          static_cast<TControl*>(&RadioBtnToRoth)}) {
+        control->SetEnabled(roth);
     }
 }
 
@@ -444,6 +496,19 @@ void TDataInput::RadioBtnSurvivorSelfClick() {
 }
 void TDataInput::RadioBtnSurvivorSpouseClick() {
     plan_.Survives = Survivor::Spouse;
+}
+
+void TDataInput::editRothChange() {
+    InputCheck(editRoth, &Plan::Roth);
+}
+void TDataInput::editRothClick() {
+    editRoth.SelectAll();
+}
+void TDataInput::RadioBtnToSavingsClick() {
+    plan_.EarlyTo = EarlyDestination::Savings;
+}
+void TDataInput::RadioBtnToRothClick() {
+    plan_.EarlyTo = EarlyDestination::Roth;
 }
 
 // Counted from the next "Show Results Table", as the law is; the 1998 tables ignore it.

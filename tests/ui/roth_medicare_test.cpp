@@ -143,4 +143,38 @@ TEST_F(RothMedicareScreens, AConversionIsNamedInTheIRAWithdrawalsCell) {
     EXPECT_EQ(grid.Cell(IRAWithdrawColumn, RowOfAge(65)), "52000");
 }
 
+TEST_F(RothMedicareScreens, TheRothAndTheDestinationAreEnteredUnder2026LawOnly) {
+    EnterPlan();
+    auto& roth = Control<QLineEdit>(input, "editRoth");
+    auto& toSavings = Control<QRadioButton>(input, "RadioBtnToSavings");
+    auto& toRoth = Control<QRadioButton>(input, "RadioBtnToRoth");
+    EXPECT_EQ(roth.text().toStdString(), "0");
+    EXPECT_TRUE(toSavings.isChecked());
+    EXPECT_EQ(toRoth.text().toStdString(), "to a Roth IRA (conversion)");
+    EXPECT_TRUE(roth.isEnabled());
+    roth.selectAll();
+    Type(roth, "250000");
+    EXPECT_EQ(plan.Roth, 250000);
+    Type(roth, "12"); // a seventh digit is taken, an eighth refused
+    EXPECT_EQ(roth.text().toStdString(), "2500001");
+    EXPECT_EQ(plan.Roth, 2500001);
+    Click(toRoth);
+    EXPECT_EQ(plan.EarlyTo, EarlyDestination::Roth);
+    EXPECT_TRUE(Control<QRadioButton>(input, "RadioBtnSingle").isChecked())
+        << "a choice apart from the filing status";
+
+    ShowResults();
+    EXPECT_EQ(plan.RothConversion[65], 108'500);
+    BackToDataInput();
+    EXPECT_TRUE(toRoth.isChecked());
+
+    MenuItem(input, "mnuLaw1998").trigger();
+    EXPECT_FALSE(roth.isEnabled());
+    EXPECT_FALSE(toRoth.isEnabled());
+    MenuItem(input, "mnuLaw2026").trigger();
+    EXPECT_TRUE(toRoth.isEnabled());
+    Click(toSavings);
+    EXPECT_EQ(plan.EarlyTo, EarlyDestination::Savings);
+}
+
 } // namespace
