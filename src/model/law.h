@@ -47,8 +47,10 @@ struct Law {
     // The year's tax alone, for the search's model of a year: the savings step's results of
     // the year are already in the plan.
     YearTaxOfAge (*YearTax)(Plan& plan) = nullptr;
-    // The deduction box's figure after a run.
+    // The deduction box's figure after a run, and the tax year it is of (0 where the box names
+    // no year).
     std::int32_t (*DeductionShown)(const Plan& plan) = nullptr;
+    int (*DeductionYear)(const Plan& plan) = nullptr;
     // The bracket tops the chart draws for the row of an age, lowest first.
     std::vector<BracketLine> (*BracketTops)(const Plan& plan, int age) = nullptr;
     // Whether the row of an age is one of the survivor's years.

@@ -47,6 +47,11 @@ std::int32_t DeductionShown(const Plan& plan) {
     return plan.YearDeduction + plan.ExemptionTotal;
 }
 
+// The box names no year: its figure is the last year's, as it always was.
+int DeductionYear(const Plan&) {
+    return 0;
+}
+
 // The active table's tops, the same in every year.
 std::vector<BracketLine> BracketTops(const Plan& plan, int) {
     const TaxTable& table = plan.ActiveTable;
@@ -77,6 +82,7 @@ extern const Law Tables1998Law = {
     .RunQuietly = projection_detail::RunWithoutCallback<Rules1998>,
     .YearTax = YearTax,
     .DeductionShown = DeductionShown,
+    .DeductionYear = DeductionYear,
     .BracketTops = BracketTops,
     .SurvivorYear = SurvivorYear,
 };

@@ -170,6 +170,10 @@ std::int32_t DeductionShown(const Plan& plan) {
     return plan.FirstRowDeduction2026;
 }
 
+int DeductionYear(const Plan& plan) {
+    return TaxYearOfRow(plan.CurrentYear, plan.Age, plan.FirstAge);
+}
+
 // The six tops of the brackets of the row's year: of the filing status, indexed with inflation,
 // the Single ones in a survivor's year. None where a top has no 32-bit figure.
 std::vector<BracketLine> BracketTops(const Plan& plan, int age) {
@@ -206,6 +210,7 @@ extern const Law Federal2026Law = {
     .RunQuietly = RunQuietly,
     .YearTax = YearTax,
     .DeductionShown = DeductionShown,
+    .DeductionYear = DeductionYear,
     .BracketTops = BracketTops,
     .SurvivorYear = SurvivorYear,
 };

@@ -68,3 +68,7 @@ ExtraColumns ExtraColumnsOf(const Plan& plan) {
 std::int32_t DeductionWithExemptions(const Plan& plan) {
     return LawOf(plan).DeductionShown(plan);
 }
+
+int DeductionYear(const Plan& plan) {
+    return LawOf(plan).DeductionYear(plan);
+}

@@ -62,3 +62,5 @@ ExtraColumns ExtraColumnsOf(const Plan& plan);
 // of the last year projected under the 1998 tables; under 2026 law the deduction alone, the
 // senior deduction included.
 std::int32_t DeductionWithExemptions(const Plan& plan);
+// The tax year of that figure where the law names one (2026 law: the first row's), else 0.
+int DeductionYear(const Plan& plan);

@@ -6,6 +6,7 @@
 #include "model/plan_copy.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
+#include "model/roth.h"
 #include "model/tax_law.h"
 
 #include <array>
@@ -44,11 +45,21 @@ std::optional<YearResults> RunFor(Plan& plan, int age) {
     return r;
 }
 
-// Whole dollars with thousands separators: "$1,148", "-$220".
+// "$1,148", "-$220".
 std::string DollarText(double amount) {
+    const std::string grouped = GroupedDollars(amount);
+    return grouped.starts_with('-') ? "-$" + grouped.substr(1) : "$" + grouped;
+}
+
+constexpr std::array<const char*, medicare::TierCount> TierNames = {"first", "second", "third",
+                                                                    "fourth", "top"};
+
+} // namespace
+
+std::string GroupedDollars(double amount) {
     const long long whole = std::llround(std::fabs(amount));
     const std::string digits = std::to_string(whole);
-    std::string text = amount < 0 && whole != 0 ? "-$" : "$";
+    std::string text = amount < 0 && whole != 0 ? "-" : "";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) {
             text += ',';
@@ -58,12 +69,11 @@ std::string DollarText(double amount) {
     return text;
 }
 
-constexpr std::array<const char*, medicare::TierCount> TierNames = {"first", "second", "third",
-                                                                    "fourth", "top"};
-
-} // namespace
-
 std::optional<NextThousand> YearExplainer::Explain(const Plan& plan, int age) {
+    // The 1998 tables stay as they were specified: their rows explain nothing.
+    if (!LawHasRoth(plan)) {
+        return std::nullopt;
+    }
     CopyPlanInputs(plan, scratch_);
     if (!IsAdjustableAge(scratch_, age)) {
         return std::nullopt;

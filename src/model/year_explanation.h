@@ -31,12 +31,16 @@ public:
     YearExplainer(const YearExplainer&) = delete;
     YearExplainer& operator=(const YearExplainer&) = delete;
 
-    // nullopt when age is not adjustable or either run does not complete.
+    // nullopt when age is not adjustable, under a law without the options of 2026 law (the
+    // 1998 tables), or when either run does not complete.
     std::optional<NextThousand> Explain(const Plan& plan, int age);
 
 private:
     Plan scratch_;
 };
+
+// Whole dollars with thousands separators: "1,148", "-220".
+std::string GroupedDollars(double amount);
 
 // "next $1,000: $220 tax, crosses the first Medicare tier in 2031: $1,148"; when the IRA has less
 // to give, "next $640 (all the IRA has left): $141 tax", and "next $1,000: the IRA has nothing

@@ -102,13 +102,16 @@ std::optional<std::filesystem::path> TApplication::FindDataFile(const std::strin
 
 void TApplication::SetDesktopIdentity(const std::string& desktopId) {
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+    // The 48-pixel icon: a window icon is drawn at most that large, and the smaller file is
+    // cheaper to read at start. The file is only looked for here; the icon reads it when a
+    // window first needs it.
     const std::string iconName = desktopId + ".png";
     for (const std::filesystem::path& file :
-         {InstalledDataFolder() / "icons" / "hicolor" / "128x128" / "apps" / iconName,
+         {InstalledDataFolder() / "icons" / "hicolor" / "48x48" / "apps" / iconName,
           ExecutableFolder() / iconName}) {
-        const QIcon icon(QString::fromStdString(file.string()));
-        if (!icon.pixmap(32).isNull()) {
-            QApplication::setWindowIcon(icon);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            QApplication::setWindowIcon(QIcon(QString::fromStdString(file.string())));
             return;
         }
     }

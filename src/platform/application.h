@@ -93,7 +93,7 @@ public:
 
     // Names the program to the desktop: the id of its desktop entry, by which docks and task
     // bars match its windows to the entry's name and icon, and the windows' icon, the installed
-    // <datadir>/icons/hicolor/128x128/apps/<id>.png or else the <id>.png beside the executable.
+    // <datadir>/icons/hicolor/48x48/apps/<id>.png or else the <id>.png beside the executable.
     void SetDesktopIdentity(const std::string& desktopId);
 
     // Makes form the layer's active form, bringing it to the front of the stacking order; runs

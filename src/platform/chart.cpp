@@ -1,3 +1,6 @@
+// The drawing of the chart control on Qt Charts, in a module of its own that the control loads
+// when the first chart is made (chart_control.cpp): a program that never opens a chart never
+// loads Qt Charts.
 #include "platform/chart.h"
 
 #include <algorithm>
@@ -21,7 +24,7 @@
 #include <QStackedWidget>
 #include <QToolTip>
 
-#include "platform/form.h"
+#include "platform/chart_drawing.h"
 
 namespace {
 
@@ -101,7 +104,7 @@ void SetAxisLabels(QCategoryAxis* axis, const std::vector<std::pair<double, QStr
 
 } // namespace
 
-class TChart::Impl : public QObject {
+class ChartDrawing final : public QObject, public TChart::Impl {
 public:
     struct SeriesItem {
         ChartSeriesKind kind;
@@ -120,7 +123,6 @@ public:
         QLineSeries* lower;
     };
 
-    TChart& owner;
     QStackedWidget* stack;
     QChart* chart;
     QChartView* view; // owns chart
@@ -142,11 +144,11 @@ public:
     // of several costs nothing at each press.
     bool pending = false;
 
-    Impl(TChart& chartControl, QStackedWidget* widget)
+    explicit ChartDrawing(QStackedWidget* widget)
         // A view made without a chart makes one of its own, which setChart would leave behind.
-        : owner(chartControl), stack(widget), chart(new QChart()),
-          view(new QChartView(chart, widget)), notice(new QLabel(widget)),
-          xAxis(new QCategoryAxis(chart)), yAxis(new QCategoryAxis(chart)) {
+        : stack(widget), chart(new QChart()), view(new QChartView(chart, widget)),
+          notice(new QLabel(widget)), xAxis(new QCategoryAxis(chart)),
+          yAxis(new QCategoryAxis(chart)) {
         chart->setAnimationOptions(QChart::NoAnimation);
         chart->legend()->setAlignment(Qt::AlignBottom);
         chart->addAxis(xAxis, Qt::AlignBottom);
@@ -457,7 +459,7 @@ public:
         }
     }
 
-    void SetData(const ChartData& next) {
+    void SetData(const ChartData& next) override {
         data = next;
         // The view takes the focus: a screen reader names it after what it shows.
         const QString title = QString::fromStdString(next.Title);
@@ -516,7 +518,7 @@ public:
         return drawn;
     }
 
-    std::string HoverText(int index, int slot) const {
+    std::string HoverText(int index, int slot) const override {
         const ChartSeries& s = data.Series.at(static_cast<std::size_t>(index));
         const double value = s.Values.at(static_cast<std::size_t>(slot));
         std::string text = data.XTitle.empty() ? std::string() : data.XTitle + " ";
@@ -563,38 +565,45 @@ public:
         ShowTip(drawnLevels[k].Label + ": " + data.ValuePrefix +
                 ThousandsText(drawnLevels[k].Value));
     }
+
+    // What the control asks of its drawing (chart_drawing.h).
+    int SeriesCount() override;
+    std::string SeriesName(int series) override;
+    ChartSeriesKind SeriesKind(int series) override;
+    std::vector<double> SeriesValues(int series) override;
+    std::vector<ChartLevel> DrawnLevels() override;
+    std::vector<ChartRect> LevelLabelRects() override;
+    std::vector<ChartRect> BarRects() override;
+    ChartRect PlotRect() override;
+    std::vector<ChartSpan> DrawnSpans() override;
+    std::string Title() override;
+    std::string ShownNotice() override;
+    std::string Description() override;
+    double YAxisMax() override;
+    std::vector<std::string> XAxisLabels() override;
+    std::vector<std::string> YAxisLabels() override;
+    const ChartData& Data() override { return data; }
+    std::string LastHoverText() override { return lastHover; }
+    QChartView* View() override {
+        Flush();
+        return view;
+    }
 };
 
-TChart::TChart(TForm& form, const std::string& name, int left, int top, int width, int height)
-    : TControl(form, new QStackedWidget(form.ClientArea()), name, left, top, width, height,
-               std::nullopt) {
-    impl_ = std::make_unique<Impl>(*this, static_cast<QStackedWidget*>(Widget()));
+int ChartDrawing::SeriesCount() {
+    Flush();
+    return static_cast<int>(this->series.size());
 }
 
-TChart::~TChart() = default;
-
-void TChart::SetData(const ChartData& data) {
-    impl_->SetData(data);
-}
-
-const ChartData& TChart::Data() const {
-    return impl_->data;
-}
-
-int TChart::SeriesCount() const {
-    impl_->Flush();
-    return static_cast<int>(impl_->series.size());
-}
-
-std::string TChart::SeriesName(int series) const {
-    impl_->Flush();
-    const Impl::SeriesItem& item = impl_->series.at(static_cast<std::size_t>(series));
+std::string ChartDrawing::SeriesName(int series) {
+    Flush();
+    const SeriesItem& item = this->series.at(static_cast<std::size_t>(series));
     return (item.set != nullptr ? item.set->label() : item.line->name()).toStdString();
 }
 
-ChartSeriesKind TChart::SeriesKind(int series) const {
-    impl_->Flush();
-    const Impl::SeriesItem& item = impl_->series.at(static_cast<std::size_t>(series));
+ChartSeriesKind ChartDrawing::SeriesKind(int series) {
+    Flush();
+    const SeriesItem& item = this->series.at(static_cast<std::size_t>(series));
     if (item.set != nullptr) {
         return ChartSeriesKind::Bars;
     }
@@ -602,9 +611,9 @@ ChartSeriesKind TChart::SeriesKind(int series) const {
                                                      : ChartSeriesKind::DashedLine;
 }
 
-std::vector<double> TChart::SeriesValues(int series) const {
-    impl_->Flush();
-    const Impl::SeriesItem& item = impl_->series.at(static_cast<std::size_t>(series));
+std::vector<double> ChartDrawing::SeriesValues(int series) {
+    Flush();
+    const SeriesItem& item = this->series.at(static_cast<std::size_t>(series));
     std::vector<double> values;
     if (item.set != nullptr) {
         for (int k = 0; k < item.set->count(); ++k) {
@@ -618,10 +627,10 @@ std::vector<double> TChart::SeriesValues(int series) const {
     return values;
 }
 
-std::vector<ChartLevel> TChart::DrawnLevels() const {
-    impl_->Flush();
+std::vector<ChartLevel> ChartDrawing::DrawnLevels() {
+    Flush();
     std::vector<ChartLevel> levels;
-    for (const Impl::LevelItem& item : impl_->levels) {
+    for (const LevelItem& item : this->levels) {
         levels.push_back(ChartLevel{item.line->at(0).y(), item.text->text().toStdString()});
     }
     return levels;
@@ -635,28 +644,28 @@ ChartRect ToChartRect(const QRectF& r) {
 
 } // namespace
 
-std::vector<ChartRect> TChart::LevelLabelRects() const {
-    impl_->Flush();
+std::vector<ChartRect> ChartDrawing::LevelLabelRects() {
+    Flush();
     std::vector<ChartRect> rects;
-    for (const Impl::LevelItem& item : impl_->levels) {
+    for (const LevelItem& item : this->levels) {
         if (item.box->isVisible()) {
             rects.push_back(ToChartRect(
-                impl_->view->mapFromScene(item.box->sceneBoundingRect()).boundingRect()));
+                this->view->mapFromScene(item.box->sceneBoundingRect()).boundingRect()));
         }
     }
     return rects;
 }
 
-std::vector<ChartRect> TChart::BarRects() const {
-    impl_->Flush();
+std::vector<ChartRect> ChartDrawing::BarRects() {
+    Flush();
     std::vector<ChartRect> rects;
-    if (impl_->bars == nullptr) {
+    if (this->bars == nullptr) {
         return rects;
     }
-    QChart* chart = impl_->chart;
-    for (int k = 0; k < impl_->slotCount; ++k) {
+    QChart* chart = this->chart;
+    for (int k = 0; k < this->slotCount; ++k) {
         double top = 0;
-        for (const Impl::SeriesItem& item : impl_->series) {
+        for (const SeriesItem& item : this->series) {
             if (item.set != nullptr && k < item.set->count()) {
                 top = std::max(top, item.set->at(k));
             }
@@ -664,105 +673,77 @@ std::vector<ChartRect> TChart::BarRects() const {
         if (top <= 0) {
             continue;
         }
-        const double half = impl_->bars->barWidth() / 2;
+        const double half = this->bars->barWidth() / 2;
         const QPointF a =
-            chart->mapToScene(chart->mapToPosition(QPointF(k - half, top), impl_->bars));
-        const QPointF b =
-            chart->mapToScene(chart->mapToPosition(QPointF(k + half, 0), impl_->bars));
+            chart->mapToScene(chart->mapToPosition(QPointF(k - half, top), this->bars));
+        const QPointF b = chart->mapToScene(chart->mapToPosition(QPointF(k + half, 0), this->bars));
         rects.push_back(
-            ToChartRect(impl_->view->mapFromScene(QRectF(a, b).normalized()).boundingRect()));
+            ToChartRect(this->view->mapFromScene(QRectF(a, b).normalized()).boundingRect()));
     }
     return rects;
 }
 
-ChartRect TChart::PlotRect() const {
-    impl_->Flush();
-    QChart* chart = impl_->chart;
-    return ToChartRect(
-        impl_->view->mapFromScene(chart->mapToScene(chart->plotArea()).boundingRect())
-            .boundingRect());
+ChartRect ChartDrawing::PlotRect() {
+    Flush();
+    QChart* chart = this->chart;
+    return ToChartRect(this->view->mapFromScene(chart->mapToScene(chart->plotArea()).boundingRect())
+                           .boundingRect());
 }
 
-std::vector<ChartSpan> TChart::DrawnSpans() const {
-    impl_->Flush();
+std::vector<ChartSpan> ChartDrawing::DrawnSpans() {
+    Flush();
     std::vector<ChartSpan> spans;
-    for (const Impl::SpanItem& item : impl_->spans) {
+    for (const SpanItem& item : this->spans) {
         const double x0 = item.upper->at(0).x();
         const double x1 = item.upper->at(1).x();
         if (x1 > x0) {
-            spans.push_back(ChartSpan{static_cast<int>(std::lround(x0 + 0.5)) + impl_->data.FirstX,
-                                      static_cast<int>(std::lround(x1 - 0.5)) + impl_->data.FirstX,
+            spans.push_back(ChartSpan{static_cast<int>(std::lround(x0 + 0.5)) + this->data.FirstX,
+                                      static_cast<int>(std::lround(x1 - 0.5)) + this->data.FirstX,
                                       item.area->name().toStdString()});
         }
     }
     return spans;
 }
 
-std::string TChart::Title() const {
-    impl_->Flush();
-    return impl_->chart->title().toStdString();
+std::string ChartDrawing::Title() {
+    Flush();
+    return this->chart->title().toStdString();
 }
 
-std::string TChart::ShownNotice() const {
-    impl_->Flush();
-    return impl_->stack->currentWidget() == impl_->notice ? impl_->notice->text().toStdString()
-                                                          : std::string();
+std::string ChartDrawing::ShownNotice() {
+    Flush();
+    return this->stack->currentWidget() == this->notice ? this->notice->text().toStdString()
+                                                        : std::string();
 }
 
-std::string TChart::Description() const {
-    impl_->Flush();
-    return impl_->stack->accessibleDescription().toStdString();
+std::string ChartDrawing::Description() {
+    Flush();
+    return this->stack->accessibleDescription().toStdString();
 }
 
-double TChart::YAxisMax() const {
-    impl_->Flush();
-    return impl_->yAxis->max();
+double ChartDrawing::YAxisMax() {
+    Flush();
+    return this->yAxis->max();
 }
 
-std::vector<std::string> TChart::XAxisLabels() const {
-    impl_->Flush();
+std::vector<std::string> ChartDrawing::XAxisLabels() {
+    Flush();
     std::vector<std::string> labels;
-    for (const QString& label : impl_->xAxis->categoriesLabels()) {
+    for (const QString& label : this->xAxis->categoriesLabels()) {
         labels.push_back(label.toStdString());
     }
     return labels;
 }
 
-std::vector<std::string> TChart::YAxisLabels() const {
-    impl_->Flush();
+std::vector<std::string> ChartDrawing::YAxisLabels() {
+    Flush();
     std::vector<std::string> labels;
-    for (const QString& label : impl_->yAxis->categoriesLabels()) {
+    for (const QString& label : this->yAxis->categoriesLabels()) {
         labels.push_back(label.toStdString());
     }
     return labels;
 }
 
-std::string TChart::HoverText(int series, int slot) const {
-    return impl_->HoverText(series, slot);
-}
-
-std::string TChart::LastHoverText() const {
-    return impl_->lastHover;
-}
-
-QChartView* TChart::View() const {
-    impl_->Flush();
-    return impl_->view;
-}
-
-std::string ThousandsText(double value) {
-    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18) {
-        return std::to_string(value);
-    }
-    const long long whole = std::llround(value);
-    const std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    std::string text;
-    const std::size_t n = digits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            text += ',';
-        }
-        text += digits[i];
-    }
-    return whole < 0 ? "-" + text : text;
+extern "C" TChart::Impl* PelladonMakeChartDrawing(QStackedWidget* stack) {
+    return new ChartDrawing(stack);
 }

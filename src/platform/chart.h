@@ -110,8 +110,10 @@ public:
 
     QChartView* View() const;
 
-private:
+    // The drawing the control forwards to, made by the chart module (chart_drawing.h).
     class Impl;
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 

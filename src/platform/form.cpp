@@ -174,6 +174,10 @@ std::string TForm::Name() const {
     return objectName().toStdString();
 }
 
+void TForm::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
 std::string TForm::Caption() const {
     return windowTitle().toStdString();
 }
@@ -199,8 +203,19 @@ void TForm::ApplyGeometry() {
     if (QWindow* window = windowHandle()) {
         frame = window->frameMargins();
     }
+    // The inner area always holds every shown control: where the frame's title bar takes more
+    // than the design left free below the lowest control, the window grows by the difference.
+    int lowest = 0;
+    for (const QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden()) {
+            lowest = std::max(lowest, child->geometry().bottom() + 1);
+        }
+    }
+    const int menu = menuWidget() != nullptr && !menuWidget()->isHidden()
+                         ? menuWidget()->sizeHint().height()
+                         : 0;
     resize(std::max(1, width_ - frame.left() - frame.right()),
-           std::max(1, height_ - frame.top() - frame.bottom()));
+           std::max({1, height_ - frame.top() - frame.bottom(), lowest + menu}));
     const QRect designed(left_, top_, width_, height_);
     QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
     if (screen == nullptr) {

@@ -95,6 +95,7 @@ public:
 
     std::string Name() const;
     std::string Caption() const;
+    void SetCaption(const std::string& caption);
 
     // What a screen reader tells of the window besides its caption; a change is announced.
     void SetAccessibleDescription(const std::string& description);

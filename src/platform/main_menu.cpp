@@ -165,6 +165,15 @@ void TMainMenu::AddToExclusiveGroup(const std::string& name, const std::string& 
     actions->addAction(&action);
 }
 
+void TMainMenu::MakeToggle(const std::string& name) {
+    QAction& action = Item(name);
+    if (action.menu() != nullptr) {
+        throw PlatformError("Menu item " + name + " is a drop-down, not a command");
+    }
+    // A checkable action flips its check before it emits triggered.
+    action.setCheckable(true);
+}
+
 void TMainMenu::SetChecked(const std::string& name, bool checked) {
     QAction& action = Item(name);
     if (!action.isCheckable()) {

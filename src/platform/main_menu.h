@@ -44,6 +44,9 @@ public:
     // Makes the command checkable, one of the group of that name: choosing one checks it and
     // unchecks the others of its group (choosing the checked one keeps it checked).
     void AddToExclusiveGroup(const std::string& name, const std::string& group);
+    // Makes the command a switch of its own: each choice checks it or unchecks it, and its
+    // handler then reads the new state (IsChecked).
+    void MakeToggle(const std::string& name);
     // The program's check: unchecks the others of the group, and runs no handler. Unchecking
     // leaves no item of the group checked. Throws for a command that is not checkable.
     void SetChecked(const std::string& name, bool checked);

@@ -10,6 +10,7 @@
 #include "model/plan_inputs.h"
 #include "model/plan_options.h"
 #include "model/real48.h"
+#include "model/roth.h"
 #include "model/tax_table.h"
 #include "platform/application.h"
 #include "platform/conversions.h"
@@ -77,6 +78,12 @@ constexpr ControlRow kControls[] = {
     {"RadioBtnSurvivorSpouse", "Spouse",                        292, 216,  58,  13,   Bold(11),   "Survivor: Spouse"},
     {"lblSurvivorBudget", "Survivor's budget, % of the couple's", 64, 278,   0,   0,   Bold(11)},
     {"editSurvivorBudget", "",                                  264, 277,  25,  15,   Bold(11),   "Survivor's budget, % of the couple's", 3},
+    // The Roth IRA under the savings, and where the early IRA withdrawals go beside the buttons.
+    {"lblRoth",           "Roth IRA",                           352, 115,   0,   0,   Bold(11)},
+    {"editRoth",          "",                                   496, 113,  57,  15,   Bold(11),   "Roth IRA",                            InputDigits("Roth")},
+    {"lblEarlyTo",        "Early IRA withdrawals go",           416, 296,   0,   0,   Bold(11)},
+    {"RadioBtnToSavings", "to savings",                         416, 310, 190,  13,   Bold(11),   "Early IRA withdrawals go to savings"},
+    {"RadioBtnToRoth",    "to a Roth IRA (conversion)",         416, 324, 190,  13,   Bold(11),   "Early IRA withdrawals go to a Roth IRA (conversion)"},
     {"btnShowData",       "&Show Results Table",                160, 296, 137,  25,   FormFont},
     {"btnExit",           "&Exit",                              344, 296,  57,  25,   FormFont},
     {"memoDisplay",       "",                                     8,   0, 609, 321,   Bold(16),   "Help"},
@@ -110,6 +117,7 @@ constexpr NumericEdit kNumericEdits[] = {
     {&TDataInput::editNonTaxable,    "NonTaxable",    &TDataInput::editNonTaxableChange,    &TDataInput::editNonTaxableClick},
     {&TDataInput::editMonthlyBudget, "MonthlyBudget", &TDataInput::editMonthlyBudgetChange, &TDataInput::editMonthlyBudgetClick},
     {&TDataInput::editGrowthRate,    "GrowthRate",    &TDataInput::editGrowthRateChange,    &TDataInput::editGrowthRateClick},
+    {&TDataInput::editRoth,          "Roth",          &TDataInput::editRothChange,          &TDataInput::editRothClick},
 };
 // clang-format on
 
@@ -131,6 +139,8 @@ constexpr MenuRow<TDataInput> kMenu[] = {
     {MenuAction::DropDown,  "mnuTaxLaw",           "&Tax Law"},
     {MenuAction::Command,   "mnuLaw1998",          "&1998 Tables",         "mnuTaxLaw",      "", &TDataInput::mnuLaw1998Click, "", "TaxLaw"},
     {MenuAction::Command,   "mnuLaw2026",          "&2026 Federal Law",    "mnuTaxLaw",      "", &TDataInput::mnuLaw2026Click, "", "TaxLaw"},
+    {MenuAction::Separator, "",                    "",                     "mnuTaxLaw"},
+    {MenuAction::Command,   "mnuMedicare",         "Count &Medicare Surcharges", "mnuTaxLaw", "", &TDataInput::mnuMedicareClick, "", "", true},
     {MenuAction::Separator, "",                    "",                     "mnuTaxLaw"},
     {MenuAction::Topic,     "mnuAboutTaxLaw",      "&About Tax Law",       "mnuTaxLaw",      "ABOUT TAX LAW"},
     {MenuAction::CloseHelp, "mnuCloseHelp",        "&Close Help"},
@@ -200,6 +210,11 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
       RadioBtnSurvivorSpouse(MakeControl<TRadioButton>(*this, Row("RadioBtnSurvivorSpouse"))),
       lblSurvivorBudget(MakeControl<TLabel>(*this, Row("lblSurvivorBudget"))),
       editSurvivorBudget(MakeControl<TEdit>(*this, Row("editSurvivorBudget"))),
+      lblRoth(MakeControl<TLabel>(*this, Row("lblRoth"))),
+      editRoth(MakeControl<TEdit>(*this, Row("editRoth"))),
+      lblEarlyTo(MakeControl<TLabel>(*this, Row("lblEarlyTo"))),
+      RadioBtnToSavings(MakeControl<TRadioButton>(*this, Row("RadioBtnToSavings"))),
+      RadioBtnToRoth(MakeControl<TRadioButton>(*this, Row("RadioBtnToRoth"))),
       btnShowData(MakeControl<TButton>(*this, Row("btnShowData"))),
       btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))),
@@ -255,6 +270,11 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
                           &RadioBtnSurvivorSpouse,
                           &lblSurvivorBudget,
                           &editSurvivorBudget,
+                          &lblRoth,
+                          &editRoth,
+                          &lblEarlyTo,
+                          &RadioBtnToSavings,
+                          &RadioBtnToRoth,
                           &btnShowData,
                           &btnExit,
                           &memoDisplay});
@@ -307,19 +327,44 @@ TDataInput::TDataInput(TApplication& app, Plan& plan, const Screens& screens)
     RadioBtnSurvivorSelf.SetChecked(true);
     RadioBtnSurvivorSelf.OnClick = [this] { RadioBtnSurvivorSelfClick(); };
     RadioBtnSurvivorSpouse.OnClick = [this] { RadioBtnSurvivorSpouseClick(); };
+    // So is where the early withdrawals go.
+    RadioBtnToSavings.SetGroup("EarlyTo");
+    RadioBtnToRoth.SetGroup("EarlyTo");
+    RadioBtnToSavings.SetChecked(true);
+    RadioBtnToSavings.OnClick = [this] { RadioBtnToSavingsClick(); };
+    RadioBtnToRoth.OnClick = [this] { RadioBtnToRothClick(); };
     btnShowData.OnClick = [this] { btnShowDataClick(); };
     btnExit.OnClick = [this] { btnExitClick(); };
 
     // The group frame takes no focus, so it has no place of its own between the edits and the
     // filing-status buttons.
-    SetTabOrder({&btnShowData,        &editBirthYr,          &btnExit,
-                 &editBirthYrSp,      &editSocSec,           &editSocSecSp,
-                 &editStartSocSec,    &editStartSocSecSp,    &editIRA,
-                 &editNonIRA,         &editGrowthRate,       &editMonthlyBudget,
-                 &editRetAge,         &editPension,          &editAge,
-                 &editAgeSp,          &editNonTaxable,       &editInflation,
-                 &editFirstDeath,     &RadioBtnSurvivorSelf, &RadioBtnSurvivorSpouse,
-                 &editSurvivorBudget, &RadioBtnMFJ,          &RadioBtnSingle,
+    SetTabOrder({&btnShowData,
+                 &editBirthYr,
+                 &btnExit,
+                 &editBirthYrSp,
+                 &editSocSec,
+                 &editSocSecSp,
+                 &editStartSocSec,
+                 &editStartSocSecSp,
+                 &editIRA,
+                 &editNonIRA,
+                 &editGrowthRate,
+                 &editMonthlyBudget,
+                 &editRetAge,
+                 &editPension,
+                 &editAge,
+                 &editAgeSp,
+                 &editNonTaxable,
+                 &editInflation,
+                 &editFirstDeath,
+                 &RadioBtnSurvivorSelf,
+                 &RadioBtnSurvivorSpouse,
+                 &editSurvivorBudget,
+                 &editRoth,
+                 &RadioBtnToSavings,
+                 &RadioBtnToRoth,
+                 &RadioBtnMFJ,
+                 &RadioBtnSingle,
                  &memoDisplay});
 
     BuildMenu<TDataInput>(MainMenu1, *this, memoDisplay, kMenu);
@@ -358,6 +403,8 @@ void TDataInput::UpdateScreen() {
     editInflation.SetText(InflationText(plan_.Inflation));
     editFirstDeath.SetText(FirstDeathText());
     editSurvivorBudget.SetText(IntToStr(plan_.SurvivorBudget));
+    editRoth.SetText(FormatAmount(plan_.Roth));
+    (plan_.EarlyTo == EarlyDestination::Roth ? RadioBtnToRoth : RadioBtnToSavings).SetChecked(true);
     (plan_.Survives == Survivor::Spouse ? RadioBtnSurvivorSpouse : RadioBtnSurvivorSelf)
         .SetChecked(true);
 
@@ -372,6 +419,7 @@ void TDataInput::ShowTaxLaw() {
     // law as the item does.
     const std::string item = "mnuLaw" + std::string(LawOf(plan_).Key);
     MainMenu1.SetChecked(item, true);
+    MainMenu1.SetChecked("mnuMedicare", plan_.CountMedicare);
     for (const MenuRow<TDataInput>& row : kMenu) {
         if (row.Name == item) {
             lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));
@@ -394,6 +442,13 @@ void TDataInput::ShowOptionInputs() {
           static_cast<TControl*>(&lblSurvivorBudget),
           static_cast<TControl*>(&editSurvivorBudget)}) {
         control->SetEnabled(survivors);
+    }
+    const bool roth = LawHasRoth(plan_);
+    for (TControl* control :
+         {static_cast<TControl*>(&lblRoth), static_cast<TControl*>(&editRoth),
+          static_cast<TControl*>(&lblEarlyTo), static_cast<TControl*>(&RadioBtnToSavings),
+          static_cast<TControl*>(&RadioBtnToRoth)}) {
+        control->SetEnabled(roth);
     }
 }
 
@@ -441,6 +496,24 @@ void TDataInput::RadioBtnSurvivorSelfClick() {
 }
 void TDataInput::RadioBtnSurvivorSpouseClick() {
     plan_.Survives = Survivor::Spouse;
+}
+
+void TDataInput::editRothChange() {
+    InputCheck(editRoth, &Plan::Roth);
+}
+void TDataInput::editRothClick() {
+    editRoth.SelectAll();
+}
+void TDataInput::RadioBtnToSavingsClick() {
+    plan_.EarlyTo = EarlyDestination::Savings;
+}
+void TDataInput::RadioBtnToRothClick() {
+    plan_.EarlyTo = EarlyDestination::Roth;
+}
+
+// Counted from the next "Show Results Table", as the law is; the 1998 tables ignore it.
+void TDataInput::mnuMedicareClick() {
+    plan_.CountMedicare = MainMenu1.IsChecked("mnuMedicare");
 }
 
 std::string TDataInput::GrowthRateText() const {

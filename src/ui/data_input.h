@@ -44,6 +44,7 @@ public:
     void editInflationChange();
     void editFirstDeathChange();
     void editSurvivorBudgetChange();
+    void editRothChange();
 
     void editBirthYrClick();
     void editBirthYrSpClick();
@@ -63,6 +64,9 @@ public:
     void editSurvivorBudgetClick();
     void RadioBtnSurvivorSelfClick();
     void RadioBtnSurvivorSpouseClick();
+    void editRothClick();
+    void RadioBtnToSavingsClick();
+    void RadioBtnToRothClick();
 
     void RadioBtnMFJClick();
     void RadioBtnSingleClick();
@@ -70,6 +74,7 @@ public:
     void btnExitClick();
     void mnuLaw1998Click();
     void mnuLaw2026Click();
+    void mnuMedicareClick();
 
     // In the order of the layout table: the frame before the buttons drawn in it.
     TGroupBox RadioGroup1;
@@ -122,6 +127,11 @@ public:
     TRadioButton RadioBtnSurvivorSpouse;
     TLabel lblSurvivorBudget;
     TEdit editSurvivorBudget;
+    TLabel lblRoth;
+    TEdit editRoth;
+    TLabel lblEarlyTo;
+    TRadioButton RadioBtnToSavings;
+    TRadioButton RadioBtnToRoth;
     TButton btnShowData;
     TButton btnExit;
     TMemo memoDisplay;
@@ -135,7 +145,8 @@ private:
     // Checks the Tax Law item of the Plan's law, names the law under the filing status and
     // enables the inputs of its options.
     void ShowTaxLaw();
-    // Inflation under a law that takes it; the survivor's years also only for a joint plan.
+    // Inflation, the Roth IRA and where early withdrawals go under a law that takes them; the
+    // survivor's years also only for a joint plan.
     void ShowOptionInputs();
     std::string FirstDeathText() const;
     std::string GrowthRateText() const;

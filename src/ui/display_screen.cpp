@@ -8,7 +8,9 @@
 #include "model/amounts.h"
 #include "model/arrow.h"
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
+#include "model/plan_options.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/results_row.h"
@@ -52,6 +54,7 @@ constexpr ControlRow kControls[] = {
     {"btnDown100",        "Down",                         296, 296,  57,  25, Bold(16), "Lower the IRA withdrawal by $100"},
     {"btnInputData",      "Input New Data",               440, 296, 121,  33, Bold(16)},
     {"btnExit",           "&Exit",                        568, 296,  49,  33, Bold(16)},
+    {"lblBudgetNotMet",   "",                               0, 321, 435,  13, Bold(11)},
     {"lblSaving",         "",                               0, 334, 625,  18, Bold(13)},
     {"memoDisplay",       "",                               1,  36, 625, 295, Bold(16), "Help"},
 };
@@ -93,6 +96,9 @@ consteval const ControlRow& Row(std::string_view name) {
 // Where a person reads the total, the table names the law it follows when the law has a name
 // for captions (the 1998 tables keep the designed caption).
 constexpr std::string_view TaxTotalCaptionStart = "Total Federal Tax, ";
+constexpr std::string_view ResultsTableCaption = "Results Table";
+// While the total counts Medicare's surcharges as well.
+constexpr std::string_view TaxAndMedicareCaptionStart = "Total Federal Tax and Medicare, ";
 // The smallest chart worth putting beside or below the table; with less room it takes the larger
 // free strip.
 constexpr int ChartMinWidth = 480;
@@ -103,7 +109,7 @@ constexpr const char* NothingFoundMessage =
 } // namespace
 
 TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& screens)
-    : TForm(app, "DisplayScreen", "Results Table", 1, 54, 634, 380,
+    : TForm(app, "DisplayScreen", std::string(ResultsTableCaption), 1, 54, 634, 380,
             FontSpec{"Times New Roman", 13, true, false}),
       grdDisplay(MakeControl<TStringGrid>(*this, Row("grdDisplay"), ResultsColumnCount,
                                           TStringGrid::FixedRows + 1)),
@@ -125,15 +131,17 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
       btnDown100(MakeControl<TButton>(*this, Row("btnDown100"))),
       btnInputData(MakeControl<TButton>(*this, Row("btnInputData"))),
       btnExit(MakeControl<TButton>(*this, Row("btnExit"))),
+      lblBudgetNotMet(MakeControl<TLabel>(*this, Row("lblBudgetNotMet"))),
       lblSaving(MakeControl<TLabel>(*this, Row("lblSaving"))),
       memoDisplay(MakeControl<TMemo>(*this, Row("memoDisplay"))), plan_(plan), screens_(screens) {
     // Two buttons are captioned "Up" and two "Down": their rows say what each one does.
-    ApplyRows(kControls,
-              {&grdDisplay,       &lblChangeBy1000, &lblTaxTotal,  &lblDeductExempt,   &Label4,
-               &editDeductExempt, &Label2,          &btn1000Up,    &btn1000Down,       &Label5,
-               &lbltotalUpDown,   &editTotalFedTax, &Label1,       &editMonthlyBudget, &Label3,
-               &btnUp100,         &btnDown100,      &btnInputData, &btnExit,           &lblSaving,
-               &memoDisplay});
+    ApplyRows(
+        kControls,
+        {&grdDisplay,       &lblChangeBy1000, &lblTaxTotal,  &lblDeductExempt,   &Label4,
+         &editDeductExempt, &Label2,          &btn1000Up,    &btn1000Down,       &Label5,
+         &lbltotalUpDown,   &editTotalFedTax, &Label1,       &editMonthlyBudget, &Label3,
+         &btnUp100,         &btnDown100,      &btnInputData, &btnExit,           &lblBudgetNotMet,
+         &lblSaving,        &memoDisplay});
     grdDisplay.OnClick = [this] { grdDisplayClick(); };
     grdDisplay.OnCopy = [this] { grdDisplayCopy(); };
     btn1000Up.OnClick = [this] { btn1000UpClick(); };
@@ -153,10 +161,10 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
 
     // A cell is read with its age and column, not as a bare number.
     grdDisplay.CellAccessibleName = [this](int col, int row) {
-        return ResultsCellName(grdDisplay, plan_, col, row);
+        return ResultsCellName(grdDisplay, plan_, explainer_, col, row);
     };
     grdDisplay.CellToolTip = [this](int col, int row) {
-        return ResultsCellTip(grdDisplay, plan_, col, row);
+        return ResultsCellTip(grdDisplay, plan_, explainer_, col, row);
     };
     lbltotalUpDown.SetAccessibleName(ArrowName(""));
 
@@ -177,7 +185,9 @@ void TDisplayScreen::ShowTaxLaw() {
     const ControlRow& designed = Row("lblTaxTotal");
     lblTaxTotal.SetBounds(designed.Left, designed.Top, designed.Width, designed.Height);
     if (const std::string_view lawName = LawOf(plan_).Name; !lawName.empty()) {
-        const std::string caption = std::string(TaxTotalCaptionStart) + std::string(lawName);
+        const std::string caption =
+            std::string(CountsMedicare(plan_) ? TaxAndMedicareCaptionStart : TaxTotalCaptionStart) +
+            std::string(lawName);
         lblTaxTotal.SetCaption(caption);
         editTotalFedTax.SetAccessibleName(caption);
         lblTaxTotal.FitCaptionWidth();
@@ -190,6 +200,16 @@ void TDisplayScreen::ShowTaxLaw() {
         editTotalFedTax.SetAccessibleName(std::string(Row("editTotalFedTax").AccessibleName));
         lblTaxTotal.FitCaptionWidth();
     }
+    // The window's caption names the law and the options in force.
+    const std::string options = OptionsInForce(plan_);
+    SetCaption(options.empty() ? std::string(ResultsTableCaption)
+                               : std::string(ResultsTableCaption) + ", " + options);
+    // The deduction box says which year's deduction it shows, where the law names one.
+    std::string deductionName(Row("editDeductExempt").AccessibleName);
+    if (const int year = DeductionYear(plan_); year != 0) {
+        deductionName = "Deduction of the first row, tax year " + std::to_string(year);
+    }
+    editDeductExempt.SetAccessibleName(deductionName);
 }
 
 int TDisplayScreen::LastAdjustableRow() const {
@@ -422,6 +442,9 @@ void TDisplayScreen::ChangePlan(const std::function<void()>& change) {
 void TDisplayScreen::UpdateUndoItems() {
     MainMenu1.SetEnabled("mnuUndo", history_.CanUndo());
     MainMenu1.SetEnabled("mnuRedo", history_.CanRedo());
+    if (chart_ != nullptr) {
+        chart_->SetUndoEnabled(history_.CanUndo(), history_.CanRedo());
+    }
 }
 
 void TDisplayScreen::UpdateDisplayScreen() {
@@ -454,6 +477,9 @@ bool TDisplayScreen::ShowRun() {
     // The caption goes with the total it names, so a stopped run leaves both as they were.
     ShowTaxLaw();
     lblSaving.SetCaption(SavingLine(plan_, comparison_));
+    // The first year whose budget the savings cannot meet, under the budget's box.
+    const int unmet = comparison_.Shown().FirstUnmetAge;
+    lblBudgetNotMet.SetCaption(unmet != 0 ? BudgetNotMetMessage(unmet) : std::string());
     // The total's box is no tab stop: the window's description carries it and the saving to a
     // screen reader, which announces the change.
     SetAccessibleDescription(editTotalFedTax.AccessibleName() + " " + editTotalFedTax.Text() +
@@ -471,6 +497,7 @@ void TDisplayScreen::mnuShowChartClick() {
         chart_->OnBack = [this] { Show(); };
         chart_->OnUndo = [this] { mnuUndoClick(); };
         chart_->OnRedo = [this] { mnuRedoClick(); };
+        UpdateUndoItems();
     }
     // Drawn before it shows, from the plan the table shows now.
     comparison_.Run(plan_);

@@ -5,6 +5,7 @@
 
 #include "model/comparison.h"
 #include "model/plan_history.h"
+#include "model/year_explanation.h"
 #include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/form.h"
@@ -76,6 +77,8 @@ public:
     TButton btnDown100;
     TButton btnInputData;
     TButton btnExit;
+    // The first age whose budget the savings cannot meet, empty while every year's is met.
+    TLabel lblBudgetNotMet;
     // What the plan saves against no early withdrawals, below the buttons.
     TLabel lblSaving;
     TMemo memoDisplay;
@@ -118,6 +121,8 @@ private:
     // The plan of the last run and the same plan without early withdrawals, for the saving line
     // and the chart.
     ComparisonRun comparison_;
+    // Runs of its own for what the next $1,000 of a year would cost, asked by the age cells.
+    YearExplainer explainer_;
     bool chartAway_ = false;
     PlanHistory history_;
     bool changing_ = false;

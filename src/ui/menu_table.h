@@ -33,6 +33,8 @@ template <class Form> struct MenuRow {
     std::string_view Shortcuts = {};
     // Not empty: a checkable command, one checked at a time among the commands of this group.
     std::string_view Group = {};
+    // A command checked and unchecked by each choice, on its own.
+    bool Toggle = false;
 };
 
 // Builds the menu bar of a screen from its table: commands run the screen's handlers, help
@@ -76,6 +78,9 @@ void BuildMenu(TMainMenu& menu, Form& form, TMemo& panel, std::span<const MenuRo
         }
         if (!row.Group.empty()) {
             menu.AddToExclusiveGroup(name, std::string(row.Group));
+        }
+        if (row.Toggle) {
+            menu.MakeToggle(name);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/plan_chart.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,9 @@ FontSpec ChartFont() {
     return FontSpec{"Times New Roman", 13, true, false};
 }
 
-// Appended to a one-character string: GCC 12 at -O3 warns falsely (-Wrestrict) when a short
-// literal is put in front of a string or assigned to one.
+// Dollars as every text of the program writes them.
 std::string Dollars(double value) {
-    std::string text(1, '$');
-    return text += ThousandsText(value);
+    return FormatDollars(value);
 }
 
 // For a screen reader, amounts read as numbers of dollars.
@@ -47,6 +46,53 @@ std::vector<double> ByAge(const RunFigures& figures, Field YearFigures::*field) 
         values.push_back(figures.Years[age].*field);
     }
     return values;
+}
+
+// The tops of the tax brackets over the taxable income: a level each while every year has the
+// same tops; where they change from year to year (inflation, the survivor's years), a dashed line
+// each, up to the first that stays above every year's income, as the levels' axis stops.
+void AddBracketTops(ChartData& income, const Plan& plan, const RunFigures& shown) {
+    const auto label = [](const BracketLine& line) {
+        return "top of " + FormatAmount(line.RatePercent) + " %";
+    };
+    std::vector<std::vector<BracketLine>> years;
+    for (int age = shown.FirstAge; age <= shown.LastAge(); ++age) {
+        years.push_back(BracketLinesAt(plan, age));
+    }
+    const auto tops = [](const std::vector<BracketLine>& lines) {
+        std::vector<double> values;
+        for (const BracketLine& line : lines) {
+            values.push_back(line.Top);
+        }
+        return values;
+    };
+    bool alike = true;
+    for (const std::vector<BracketLine>& lines : years) {
+        alike = alike && tops(lines) == tops(years.front());
+    }
+    if (years.empty() || alike) {
+        for (const BracketLine& line : BracketLines(plan)) {
+            income.Levels.push_back({line.Top, label(line)});
+        }
+        return;
+    }
+    double largest = 0;
+    for (const double value : income.Series.front().Values) {
+        largest = std::max(largest, value);
+    }
+    for (std::size_t k = 0; k < years.front().size(); ++k) {
+        ChartSeries top{label(years.front()[k]), ChartSeriesKind::DashedLine, {}, -1};
+        double lowest = std::numeric_limits<double>::infinity();
+        for (const std::vector<BracketLine>& lines : years) {
+            const double value = k < lines.size() ? lines[k].Top : 0;
+            top.Values.push_back(value);
+            lowest = std::min(lowest, value);
+        }
+        income.Series.push_back(std::move(top));
+        if (lowest >= largest) {
+            break;
+        }
+    }
 }
 
 ChartData ByAgeChart(const Plan& plan, const RunFigures& shown, const std::string& title) {
@@ -115,6 +161,11 @@ void TPlanChart::TakeFocus() {
     tabViews.SetFocus();
 }
 
+void TPlanChart::SetUndoEnabled(bool undo, bool redo) {
+    MainMenu1.SetEnabled("mnuChartUndo", undo);
+    MainMenu1.SetEnabled("mnuChartRedo", redo);
+}
+
 void TPlanChart::mnuBackToTableClick() {
     if (OnBack) {
         OnBack();
@@ -171,13 +222,12 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
     ChartData income = ByAgeChart(plan_, shown, "Taxable income against the tax brackets");
     income.Series = {
         {"Taxable income", ChartSeriesKind::Bars, ByAge(shown, &YearFigures::TaxableIncome)}};
-    for (const BracketLine& line : BracketLines(plan_)) {
-        income.Levels.push_back({line.Top, "top of " + FormatAmount(line.RatePercent) + " %"});
-    }
+    AddBracketTops(income, plan_, shown);
     income.Shaded = {{shown.FirstAge, LastAdjustableAge(plan_), "Years you can plan"}};
-    income.Description = "Bars of each year's taxable income from age " +
-                         std::to_string(shown.FirstAge) +
-                         " with the tops of the tax brackets as lines. " + totals;
+    income.Description =
+        "Bars of each year's taxable income from age " + std::to_string(shown.FirstAge) +
+        " with the tops of the tax brackets as lines" +
+        (income.Series.size() > 1 ? ", which change from year to year. " : ". ") + totals;
     chartIncome.SetData(income);
 
     ChartData tax = ByAgeChart(plan_, shown, "Present worth of federal tax");

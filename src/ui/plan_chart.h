@@ -25,6 +25,8 @@ public:
     void mnuChartUndoClick();
     void mnuChartRedoClick();
     void mnuCloseChartClick();
+    // Undo and Redo are enabled as on the table.
+    void SetUndoEnabled(bool undo, bool redo);
     // What the commands do on the table; set by the Results Table.
     std::function<void()> OnBack;
     std::function<void()> OnUndo;

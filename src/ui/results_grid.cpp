@@ -7,8 +7,11 @@
 
 #include "model/amounts.h"
 #include "model/plan.h"
+#include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/results_row.h"
+#include "model/roth.h"
+#include "model/year_explanation.h"
 #include "platform/conversions.h"
 #include "platform/string_grid.h"
 
@@ -66,7 +69,9 @@ int ResultsRowCount(const Plan& plan) {
 void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
     const ResultsRow values = ReadResultsRow(plan, age);
     const int row = values.Age - plan.FirstAge + TStringGrid::FixedRows;
-    grid.SetCell(FilledColumns[0], row, IntToStr(values.Age));
+    // A row of the survivor's years carries a mark after its age.
+    grid.SetCell(FilledColumns[0], row,
+                 IntToStr(values.Age) + (values.Survivors ? std::string(SurvivorMark) : ""));
     // The amounts come in the order of the filled columns after the age.
     const auto amounts = RowAmounts(values);
     static_assert(std::tuple_size_v<decltype(amounts)> + 1 == FilledColumns.size());
@@ -90,32 +95,72 @@ std::string AgeAndYear(const Plan& plan, const std::string& age) {
     return "Age " + age + ", " + IntToStr(YearOfAge(plan, StrToInt(age)));
 }
 
+// What the next $1,000 of a year a person may plan would cost; empty for another year.
+std::string NextThousandOf(const Plan& plan, YearExplainer& explainer, const std::string& age) {
+    const int a = StrToInt(age);
+    if (!IsAdjustableAge(plan, a)) {
+        return {};
+    }
+    const auto next = explainer.Explain(plan, a);
+    return next ? NextThousandText(*next) : std::string();
+}
+
+// "of which converted 27,000" in a year whose IRA withdrawal holds a conversion.
+std::string ConversionOf(const Plan& plan, int col, const std::string& age) {
+    if (col != IRAWithdrawColumn || !ConvertsToRoth(plan)) {
+        return {};
+    }
+    const float converted = plan.RothConversion[StrToInt(age)];
+    return converted > 0 ? "of which converted " + GroupedDollars(converted) : std::string();
+}
+
 } // namespace
 
-std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, int col, int row) {
+std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, YearExplainer& explainer,
+                            int col, int row) {
     const std::string spoken = Columns[static_cast<std::size_t>(col)].Spoken;
-    const std::string age = grid.Cell(0, row);
+    std::string age = grid.Cell(0, row);
     const std::string text = grid.Cell(col, row);
     if (spoken.empty() || age.empty() || text.empty()) {
         return text;
     }
+    // The survivor's mark is said in words.
+    std::string survivors;
+    if (age.ends_with(SurvivorMark)) {
+        age.resize(age.size() - SurvivorMark.size());
+        survivors = ", survivor's year";
+    }
     if (col == 0) {
-        return AgeAndYear(plan, age);
+        const std::string next = NextThousandOf(plan, explainer, age);
+        return AgeAndYear(plan, age) + survivors + (next.empty() ? "" : "; " + next);
     }
     const std::string planned = grid.CellMarked(col, row) ? "planned, " : "";
-    return "Age " + age + ", " + spoken + ", " + planned + text;
+    const std::string converted = ConversionOf(plan, col, age);
+    return "Age " + age + survivors + ", " + spoken + ", " + planned + text +
+           (converted.empty() ? "" : ", " + converted);
 }
 
-std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, int col, int row) {
-    const std::string age = grid.Cell(0, row);
+std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, YearExplainer& explainer,
+                           int col, int row) {
+    std::string age = grid.Cell(0, row);
     if (age.empty()) {
         return {};
     }
+    std::string survivors;
+    if (age.ends_with(SurvivorMark)) {
+        age.resize(age.size() - SurvivorMark.size());
+        survivors = ", a survivor's year";
+    }
     if (col == 0) {
-        return AgeAndYear(plan, age);
+        const std::string next = NextThousandOf(plan, explainer, age);
+        return AgeAndYear(plan, age) + survivors + (next.empty() ? "" : "\n" + next);
     }
+    std::string tip;
     if (grid.CellMarked(col, row)) {
-        return "Your planned IRA withdrawal for age " + age;
+        tip = "Your planned IRA withdrawal for age " + age;
     }
-    return {};
+    if (const std::string converted = ConversionOf(plan, col, age); !converted.empty()) {
+        tip += (tip.empty() ? "" : "\n") + converted;
+    }
+    return tip;
 }

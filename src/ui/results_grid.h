@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 struct Plan;
 class TStringGrid;
+class YearExplainer;
 
 // The results grid: its two header rows and column widths, and the row of each projected year.
 // The year of age a is row a - FirstAge + 2; rows 0 and 1 are the header.
@@ -13,6 +15,8 @@ inline constexpr int ResultsColumnCount = 17;
 // "IRA Withdraw", the only column a person works in.
 inline constexpr int IRAWithdrawColumn = 11;
 // The columns a year's row fills; the one-pixel dividers (2, 5, 9, 13) and 16 stay empty.
+// After the age of a row of the survivor's years.
+inline constexpr std::string_view SurvivorMark = "*";
 inline constexpr std::array<int, 12> FilledColumns = {0, 1, 3, 4, 6, 7, 8, 10, 11, 12, 14, 15};
 
 // Writes the header texts (leading spaces kept) and sets the column widths; column 16 keeps the
@@ -31,9 +35,14 @@ void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age);
 void ClearResultsRow(TStringGrid& grid, int row);
 
 // What a screen reader says for a data cell: its age, its column, "planned" for a withdrawal the
-// person planned, and its text ("Age 65, IRA Withdraw, planned, 27355"); the age cell says its
-// calendar year too ("Age 65, 2026"); a blank cell or a divider only its text.
-std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, int col, int row);
-// The tool tip of a data cell: the age cell's calendar year ("Age 65, 2026") and a word on a
-// planned withdrawal; none for the others.
-std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, int col, int row);
+// person planned, and its text ("Age 65, IRA Withdraw, planned, 27355"), with the year's
+// conversion when early withdrawals go to a Roth IRA ("..., of which converted 27,000"); the age
+// cell says its calendar year too ("Age 65, 2026"), and in a year a person may plan what the
+// next $1,000 would cost (see NextThousandText); a blank cell or a divider only its text.
+std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, YearExplainer& explainer,
+                            int col, int row);
+// The tool tip of a data cell: the age cell's calendar year ("Age 65, 2026") with what the next
+// $1,000 would cost in a year a person may plan, a word on a planned withdrawal and the year's
+// conversion; none for the others.
+std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, YearExplainer& explainer,
+                           int col, int row);

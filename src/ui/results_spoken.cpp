@@ -1,15 +1,18 @@
 #include "ui/results_spoken.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "model/amounts.h"
 #include "model/comparison.h"
+#include "model/law.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
+#include "model/plan_options.h"
 #include "model/plan_rules.h"
 #include "model/results_row.h"
 #include "model/search/find_minimum.h"
-#include "model/tax_law.h"
 #include "platform/conversions.h"
 
 namespace {
@@ -65,8 +68,8 @@ std::string SavingLine(const Plan& plan, const ComparisonRun& runs) {
 std::string FindMinimumOutcome(const Plan& plan, const PlanSearch& search) {
     const float found = search.FoundTotal.value_or(0);
     std::string text = "Find Minimum: " + FormatDollars(found);
-    if (plan.Law == TaxLaw::Federal2026) {
-        text += " under 2026 law";
+    if (const std::string_view law = LawOf(plan).Name; !law.empty()) {
+        text += " under " + std::string(law);
     }
     const TaxDifference sinceStart = DifferenceBetween(search.StartTotal.value_or(found), found);
     const auto against = [](const TaxDifference& d) { return d.Saves ? " against" : " than"; };
@@ -93,7 +96,9 @@ std::string CopiedPlanLines(const Plan& plan, const ComparisonRun& runs) {
         text += caption + "\t" + value + "\n";
     };
     const bool couple = plan.FilingStatus == "MFJ";
-    line("Tax law", plan.Law == TaxLaw::Federal2026 ? "2026 law" : "1998 tables");
+    // The law with the options in force; the 1998 tables have no name of their own in a caption.
+    const std::string law = OptionsInForce(plan);
+    line("Tax law", law.empty() ? "1998 tables" : law);
     line("Filing status", couple ? "Married Filing Joint" : "Single");
     line("Current year", IntToStr(plan.CurrentYear));
     line("Birth Year", IntToStr(plan.BirthYr));
@@ -113,6 +118,14 @@ std::string CopiedPlanLines(const Plan& plan, const ComparisonRun& runs) {
     }
     line("Taxable Pension, $/mo", FormatAmount(plan.Pension));
     line("Non-Taxable, $/mo", FormatAmount(plan.NonTaxable));
+    if (InflationApplies(plan)) {
+        line("Inflation, %/yr", InflationText(plan.Inflation));
+    }
+    if (SurvivorYearsApply(plan) && plan.FirstDeath != 0) {
+        line("First death at age", IntToStr(plan.FirstDeath));
+        line("Survivor", plan.Survives == Survivor::Spouse ? "Spouse" : "Self");
+        line("Survivor's budget, % of the couple's", IntToStr(plan.SurvivorBudget));
+    }
     if (!runs.Shown().Completed()) {
         // A stopped run's total is a partial sum, and its rows end early.
         return text + "Total Federal Tax\tnone, the run stops at the program limits\n\n";

@@ -10,6 +10,10 @@ void CreateScreens(TApplication& app, Plan& plan, Screens& screens) {
     app.SetDesktopIdentity("org.pelladon.Pelladon");
     app.SetDataFolders(HelpFolders());
     screens.TitlePage = &app.CreateForm<TTitlePage>(plan, screens);
-    screens.DataInput = &app.CreateForm<TDataInput>(plan, screens);
-    screens.DisplayScreen = &app.CreateForm<TDisplayScreen>(plan, screens);
+    screens.DataInput.BuildWith([&app, &plan, &screens]() -> TDataInput& {
+        return app.CreateForm<TDataInput>(plan, screens);
+    });
+    screens.DisplayScreen.BuildWith([&app, &plan, &screens]() -> TDisplayScreen& {
+        return app.CreateForm<TDisplayScreen>(plan, screens);
+    });
 }

@@ -16,7 +16,8 @@ TEST(Law, EveryRowIsFoundByItsIdAndItsKey) {
         EXPECT_EQ(&LawOf(law->Id), law) << law->Key;
         EXPECT_EQ(FindLaw(law->Key), law) << law->Key;
         EXPECT_TRUE(law->FirstRequiredAge && law->Run && law->RunQuietly && law->YearTax &&
-                    law->DeductionShown && law->BracketTops && law->SurvivorYear)
+                    law->DeductionShown && law->DeductionYear && law->BracketTops &&
+                    law->SurvivorYear)
             << law->Key;
         EXPECT_FALSE(law->HelpTopic.empty()) << law->Key;
     }

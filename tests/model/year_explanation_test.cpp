@@ -91,6 +91,8 @@ TEST(YearExplanation, OnlyOfAdjustableYears) {
     const auto last = explainer.Explain(*plan, LastAdjustableAge(*plan));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->SurchargeYear, 0);
+    plan->Law = TaxLaw::Tables1998;
+    EXPECT_FALSE(explainer.Explain(*plan, 65)) << "the 1998 tables explain nothing";
 }
 
 } // namespace

@@ -74,8 +74,9 @@ foreach(name IN LISTS help_files)
 endforeach()
 
 expect_file("${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg" "the icon")
+expect_file("${PREFIX}/${DATADIR}/icons/hicolor/128x128/apps/${APP_ID}.png" "the 128-pixel icon")
 # The window icon the program loads itself (the platform draws PNG without a plugin).
-expect_file("${PREFIX}/${DATADIR}/icons/hicolor/128x128/apps/${APP_ID}.png" "the window icon")
+expect_file("${PREFIX}/${DATADIR}/icons/hicolor/48x48/apps/${APP_ID}.png" "the window icon")
 
 set(metainfo "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
 expect_file("${metainfo}" "the metainfo")

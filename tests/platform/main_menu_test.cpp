@@ -135,6 +135,26 @@ TEST_F(MenuFixture, CheckableCommandsOfAGroupAreCheckedOneAtATime) {
     EXPECT_FALSE(menu.IsChecked("mnuUndo")) << "a plain command stays unchecked";
 }
 
+TEST_F(MenuFixture, AToggleIsCheckedAndUncheckedByEachChoice) {
+    std::vector<bool> seen;
+    menu.AddCommand(
+        "mnuMedicare", "Count &Medicare Surcharges",
+        [this, &seen] { seen.push_back(menu.IsChecked("mnuMedicare")); }, "mnuLaw");
+    menu.MakeToggle("mnuMedicare");
+    EXPECT_FALSE(menu.IsChecked("mnuMedicare"));
+    menu.Click("mnuMedicare");
+    menu.Click("mnuMedicare");
+    EXPECT_EQ(seen, (std::vector<bool>{true, false})) << "the handler reads the new state";
+    // The program's check runs no handler and leaves the law's group alone.
+    menu.SetChecked("mnuLaw2026", true);
+    menu.SetChecked("mnuMedicare", true);
+    EXPECT_TRUE(menu.IsChecked("mnuMedicare"));
+    EXPECT_TRUE(menu.IsChecked("mnuLaw2026"));
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_THROW(menu.MakeToggle("mnuEdit"), PlatformError) << "a drop-down";
+    EXPECT_THROW(menu.MakeToggle("mnuNone"), PlatformError);
+}
+
 TEST_F(MenuFixture, ASeparatorDividesTheItemsOfItsDropDown) {
     const QList<QAction*> items = menu.Find("mnuEdit")->menu()->actions();
     ASSERT_EQ(items.size(), 3);

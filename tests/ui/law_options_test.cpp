@@ -3,6 +3,9 @@
 // Results Table that follows them.
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,9 +15,11 @@
 #include <string>
 
 #include "model/plan.h"
+#include "platform/chart.h"
 #include "platform/string_grid.h"
 #include "ui/data_input.h"
 #include "ui/display_screen.h"
+#include "ui/plan_chart.h"
 #include "ui/title_page.h"
 #include "ui_support.h"
 
@@ -124,6 +129,95 @@ TEST_F(LawOptionsScreens, WhoSurvivesIsAChoiceApartFromTheFilingStatus) {
     Click(Control<QRadioButton>(input, "RadioBtnSurvivorSelf"));
     EXPECT_EQ(plan.Survives, Survivor::Self);
     EXPECT_EQ(plan.FilingStatus, "MFJ");
+}
+
+TEST_F(LawOptionsScreens, TheResultsTableNamesTheOptionsAndMarksTheSurvivorsYears) {
+    Open();
+    ChooseLaw("mnuLaw2026");
+    Retype("editInflation", "2.5");
+    Retype("editFirstDeath", "85");
+    Click(Control<QRadioButton>(input, "RadioBtnSurvivorSpouse"));
+    Retype("editSurvivorBudget", "70");
+    Click(Control<QPushButton>(input, "btnShowData"));
+    ASSERT_TRUE(results.IsActive());
+
+    EXPECT_EQ(results.Caption(),
+              "Results Table, 2026 law, inflation 2.5 %, survivor: spouse from age 86");
+    EXPECT_EQ(Control<QLineEdit>(results, "editDeductExempt").accessibleName(),
+              "Deduction of the first row, tax year 2026");
+    TStringGrid& grid = results.grdDisplay;
+    const int row85 = 85 - plan.FirstAge + TotalRows;
+    EXPECT_EQ(grid.Cell(0, row85), "85");
+    EXPECT_EQ(grid.Cell(0, row85 + 1), "86*");
+    EXPECT_EQ(grid.CellAccessibleName(0, row85 + 1), "Age 86, 2047, survivor's year");
+    EXPECT_EQ(grid.CellAccessibleName(3, row85 + 1).rfind("Age 86, survivor's year, ", 0), 0u);
+
+    // Copy Table names the law and its options, and the rows keep their marks.
+    QGuiApplication::clipboard()->clear();
+    MenuItem(results, "mnuCopyTable").trigger();
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_NE(copied.find("Tax law\t2026 law, inflation 2.5 %, survivor: spouse from age 86\n"),
+              std::string::npos);
+    EXPECT_NE(copied.find("\n86*\t"), std::string::npos);
+
+    // Back under the 1998 tables the options change nothing and nothing names them.
+    Click(Control<QPushButton>(results, "btnInputData"));
+    ChooseLaw("mnuLaw1998");
+    Click(Control<QPushButton>(input, "btnShowData"));
+    EXPECT_EQ(results.Caption(), "Results Table");
+    EXPECT_EQ(grid.Cell(0, row85 + 1), "86");
+    QGuiApplication::clipboard()->clear();
+    MenuItem(results, "mnuCopyTable").trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString().rfind("Tax law\t1998 tables\n", 0),
+              0u);
+}
+
+TEST_F(LawOptionsScreens, TheResultsTableNamesTheFirstAgeWhoseBudgetIsNotMet) {
+    Open();
+    Retype("editIRA", "0");
+    Retype("editNonIRA", "100000");
+    Retype("editSocSec", "0");
+    Retype("editSocSecSp", "0");
+    Click(Control<QPushButton>(input, "btnShowData"));
+    ASSERT_TRUE(results.IsActive());
+    // 60000 a year from 100000 growing at 5 %: 65 is met, 66 draws the 47250 left.
+    EXPECT_EQ(Control<QLabel>(results, "lblBudgetNotMet").text().toStdString(),
+              "The savings run out at age 66: the budget is not met from then on");
+
+    Click(Control<QPushButton>(results, "btnInputData"));
+    Retype("editNonIRA", "9999999");
+    Click(Control<QPushButton>(input, "btnShowData"));
+    EXPECT_TRUE(Control<QLabel>(results, "lblBudgetNotMet").text().isEmpty());
+}
+
+TEST_F(LawOptionsScreens, TheChartDrawsEachYearsBracketTops) {
+    Open();
+    ChooseLaw("mnuLaw2026");
+    Retype("editInflation", "2.5");
+    Retype("editFirstDeath", "85");
+    Click(Control<QPushButton>(input, "btnShowData"));
+    MenuItem(results, "mnuShowChart").trigger();
+    ASSERT_NE(results.PlanChart(), nullptr);
+    const TChart& income = results.PlanChart()->chartIncome;
+    // The tops rise year by year as dashed lines, and fall to the Single ones after the death.
+    EXPECT_TRUE(income.Data().Levels.empty());
+    ASSERT_GE(income.SeriesCount(), 2);
+    EXPECT_EQ(income.SeriesName(1), "top of 10 %");
+    EXPECT_EQ(income.SeriesKind(1), ChartSeriesKind::DashedLine);
+    const std::vector<double> first = income.SeriesValues(1);
+    EXPECT_EQ(first.at(0), 24800);       // 65, 2026
+    EXPECT_EQ(first.at(69 - 65), 27350); // 2030: 24800 × 1.025^4 down to $25
+    EXPECT_EQ(first.at(85 - 65), 40625); // 2046, the year of the death: still joint
+    EXPECT_EQ(first.at(86 - 65), 20825); // 2047: 12400 × 1.025^21 down to $25
+
+    // Without the options the tops are one level each, as before.
+    Click(Control<QPushButton>(results, "btnInputData"));
+    Retype("editInflation", "0");
+    Retype("editFirstDeath", "0");
+    Click(Control<QPushButton>(input, "btnShowData"));
+    MenuItem(results, "mnuShowChart").trigger();
+    EXPECT_EQ(results.PlanChart()->chartIncome.SeriesCount(), 1);
+    EXPECT_EQ(results.PlanChart()->chartIncome.Data().Levels.size(), 6u);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include "display_support.h"
 #include "model/plan_copy.h"
+#include "model/plan_options.h"
 #include "model/plan_rules.h"
 #include "model/search/find_minimum.h"
 #include "platform/chart.h"
@@ -343,6 +344,9 @@ struct CopyBlockCase {
     TaxLaw law;
     Inputs in;
     int socSec = 0, socSecSp = 0, startSocSec = 0, startSocSecSp = 0;
+    int inflationTenths = 0, firstDeath = 0;
+    Survivor survives = Survivor::Self;
+    int survivorBudget = 100;
 };
 
 const CopyBlockCase CopyBlockCases[] = {
@@ -360,6 +364,22 @@ const CopyBlockCase CopyBlockCases[] = {
      1700,
      67,
      67},
+    {"CoupleWithInflationAndASurvivor",
+     TaxLaw::Federal2026,
+     {.CurrentYear = 2026,
+      .BirthYr = 1961,
+      .BirthYrSp = 1963,
+      .NonIRA = 250000,
+      .IRA = 900000,
+      .MonthlyBudget = 7500},
+     2900,
+     1700,
+     67,
+     67,
+     25,
+     85,
+     Survivor::Spouse,
+     70},
 };
 
 class CopyBlock : public PlanChartTest, public testing::WithParamInterface<CopyBlockCase> {};
@@ -372,6 +392,10 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     plan.SocSecSp = static_cast<std::int16_t>(c.socSecSp);
     plan.StartSocSec = static_cast<std::int16_t>(c.startSocSec);
     plan.StartSocSecSp = static_cast<std::int16_t>(c.startSocSecSp);
+    plan.Inflation = static_cast<std::int16_t>(c.inflationTenths);
+    plan.FirstDeath = static_cast<std::int16_t>(c.firstDeath);
+    plan.Survives = c.survives;
+    plan.SurvivorBudget = static_cast<std::int16_t>(c.survivorBudget);
     screen.Show();
     // Two planned years, one of them with a plan lowered back to nothing.
     ClickCell(IRAColumn, RowOfAge(66));
@@ -404,7 +428,8 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     ASSERT_EQ(RunProjection(without), RunEnd::Completed);
     const bool couple = c.in.Status == "MFJ";
     std::map<std::string, std::string> want = {
-        {"Tax law", c.law == TaxLaw::Federal2026 ? "2026 law" : "1998 tables"},
+        // The law as the caption names it, with the options in force.
+        {"Tax law", c.law == TaxLaw::Tables1998 ? "1998 tables" : OptionsInForce(plan)},
         {"Filing status", couple ? "Married Filing Joint" : "Single"},
         {"Current year", std::to_string(c.in.CurrentYear)},
         {"Birth Year", std::to_string(c.in.BirthYr)},
@@ -423,6 +448,15 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
         {"Planned IRA withdrawal at age 66", "2000"},
         {"Planned IRA withdrawal at age 68", FormatAmount(plan.PlannedIRAWithdraw[68])},
     };
+    if (c.law == TaxLaw::Federal2026) {
+        want["Inflation, %/yr"] = c.inflationTenths == 25 ? "2.5" : "0";
+    }
+    if (c.firstDeath != 0) {
+        want["First death at age"] = std::to_string(c.firstDeath);
+        want["Survivor"] = "Spouse";
+        want["Survivor's budget, % of the couple's"] = std::to_string(c.survivorBudget);
+        EXPECT_NE(block["Tax law"].find("inflation 2.5 %"), std::string::npos) << block["Tax law"];
+    }
     if (couple) {
         want["Spouse Birth Year"] = std::to_string(c.in.BirthYrSp);
         want["Spouse Social Security, $/month"] = std::to_string(c.socSecSp);
@@ -430,7 +464,7 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     }
     EXPECT_EQ(block, want);
     for (const auto& [caption, value] : block) {
-        if (caption != "Tax law" && caption != "Filing status") {
+        if (caption != "Tax law" && caption != "Filing status" && caption != "Survivor") {
             EXPECT_NO_THROW(Number(value)) << caption << ": " << value;
         }
     }
@@ -594,8 +628,11 @@ TEST_F(ChartInProgram, TheKeyboardGoesInAndComesBackWithTheTableAsItWas) {
     // Undo and Redo from the chart change the table's plan, and the chart follows.
     key(Qt::Key_G, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    EXPECT_TRUE(chart->MainMenu1.IsEnabled("mnuChartUndo"));
+    EXPECT_FALSE(chart->MainMenu1.IsEnabled("mnuChartRedo")) << "as on the table";
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(results.editTotalFedTax.Text(), total) << "the press undone";
+    EXPECT_TRUE(chart->MainMenu1.IsEnabled("mnuChartRedo"));
     ExpectChartIsTheGrid("after Ctrl+Z in the chart");
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(results.editTotalFedTax.Text(), total) << "and done again";

@@ -1,0 +1,180 @@
+// Medicare's surcharges and Roth conversions on the screens: the Tax Law menu's switch, the
+// caption of the total, and what the cells of a year tell: the conversion in the IRA withdrawal
+// and what the next $1,000 would cost.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/plan.h"
+#include "model/roth.h"
+#include "platform/string_grid.h"
+#include "ui/data_input.h"
+#include "ui/display_screen.h"
+#include "ui/title_page.h"
+#include "ui_support.h"
+
+namespace {
+
+constexpr int AgeColumn = 0;
+constexpr int IRAWithdrawColumn = 11;
+constexpr int TotalRows = 2;
+
+class RothMedicareScreens : public testing::Test, public ProgramFixture {
+protected:
+    TDataInput& input = *screens.DataInput;
+    TDisplayScreen& results = *screens.DisplayScreen;
+    TStringGrid& grid = results.grdDisplay;
+
+    // A single person of 65 in 2029 under 2026 law, retired now, without benefits or budget, an
+    // IRA of 5000000 and 108500 planned at 65: the year's income is that withdrawal.
+    void EnterPlan() {
+        plan.CurrentYear = 2029;
+        screens.TitlePage->Show();
+        Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+        Click(Control<QRadioButton>(input, "RadioBtnSingle"));
+        for (const auto& [edit, text] : {std::pair{"editBirthYr", "1964"},
+                                         {"editRetAge", "65"},
+                                         {"editSocSec", "0"},
+                                         {"editNonIRA", "0"},
+                                         {"editIRA", "5000000"},
+                                         {"editGrowthRate", "0"},
+                                         {"editMonthlyBudget", "0"}}) {
+            auto& box = Control<QLineEdit>(input, edit);
+            box.selectAll();
+            Type(box, text);
+        }
+        MenuItem(input, "mnuLaw2026").trigger();
+        plan.PlannedIRAWithdraw[65] = 108'500;
+    }
+    void ShowResults() {
+        Click(Control<QPushButton>(input, "btnShowData"));
+        ASSERT_TRUE(results.IsActive());
+    }
+    void BackToDataInput() { Click(Control<QPushButton>(results, "btnInputData")); }
+    int RowOfAge(int age) const { return age - plan.FirstAge + TotalRows; }
+    std::string Box(const char* edit) const {
+        return Control<QLineEdit>(results, edit).text().toStdString();
+    }
+    std::string Tip(int col, int age) const {
+        const QTableWidgetItem* item = grid.Table()->item(RowOfAge(age) - TotalRows, col);
+        return item == nullptr ? std::string()
+                               : item->data(Qt::ToolTipRole).toString().toStdString();
+    }
+    std::string Name(int col, int age) const {
+        return grid.CellAccessibleName ? grid.CellAccessibleName(col, RowOfAge(age))
+                                       : std::string();
+    }
+};
+
+TEST_F(RothMedicareScreens, TheTaxLawMenuCountsTheSurchargesFromTheNextResults) {
+    EnterPlan();
+    QAction& item = MenuItem(input, "mnuMedicare");
+    EXPECT_TRUE(item.isCheckable());
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_EQ(item.text().toStdString(), "Count &Medicare Surcharges");
+    ShowResults();
+    EXPECT_EQ(results.lblTaxTotal.Caption(), "Total Federal Tax, 2026 law");
+    const double without = std::stod(Box("editTotalFedTax"));
+
+    BackToDataInput();
+    item.trigger();
+    EXPECT_TRUE(plan.CountMedicare);
+    EXPECT_TRUE(MenuItem(input, "mnuLaw2026").isChecked()) << "the law stays chosen";
+    ShowResults();
+    EXPECT_EQ(results.lblTaxTotal.Caption(), "Total Federal Tax and Medicare, 2026 law");
+    EXPECT_EQ(results.editTotalFedTax.Widget()->accessibleName().toStdString(),
+              "Total Federal Tax and Medicare, 2026 law");
+    // Nothing is discounted at 0 growth: the total grows by every year's surcharge.
+    double surcharges = 0;
+    for (int a = 65; a <= 110; ++a) {
+        surcharges += plan.MedicareSurcharge[a];
+    }
+    EXPECT_GT(surcharges, 0);
+    EXPECT_EQ(std::stod(Box("editTotalFedTax")), without + surcharges);
+
+    // The switch shows the plan's choice when the screen comes back, and turns it off again.
+    BackToDataInput();
+    EXPECT_TRUE(item.isChecked());
+    item.trigger();
+    EXPECT_FALSE(plan.CountMedicare);
+    ShowResults();
+    EXPECT_EQ(results.lblTaxTotal.Caption(), "Total Federal Tax, 2026 law");
+    EXPECT_EQ(std::stod(Box("editTotalFedTax")), without);
+}
+
+TEST_F(RothMedicareScreens, TheAgeCellTellsWhatTheNextThousandCosts) {
+    EnterPlan();
+    MenuItem(input, "mnuMedicare").trigger();
+    ShowResults();
+    EXPECT_EQ(Tip(AgeColumn, 65),
+              "Age 65, 2029\nnext $1,000: $220 tax, crosses the first Medicare tier in 2031: "
+              "$1,148");
+    EXPECT_EQ(Name(AgeColumn, 65), "Age 65, 2029; next $1,000: $220 tax, crosses the first "
+                                   "Medicare tier in 2031: $1,148");
+    // A required year has nothing to plan.
+    EXPECT_EQ(Tip(AgeColumn, 80), "Age 80, 2044");
+}
+
+TEST_F(RothMedicareScreens, AConversionIsNamedInTheIRAWithdrawalsCell) {
+    EnterPlan();
+    plan.EarlyTo = EarlyDestination::Roth;
+    plan.NonIRA = 0;
+    plan.MonthlyBudget = 2000; // the need of 24000 comes from the IRA left after the conversion
+    plan.PlannedIRAWithdraw[65] = 27'000;
+    ShowResults();
+    EXPECT_EQ(grid.Cell(IRAWithdrawColumn, RowOfAge(65)), "51000");
+    EXPECT_EQ(Tip(IRAWithdrawColumn, 65),
+              "Your planned IRA withdrawal for age 65\nof which converted 27,000");
+    EXPECT_EQ(Name(IRAWithdrawColumn, 65),
+              "Age 65, IRA Withdraw, planned, 51000, of which converted 27,000");
+    EXPECT_EQ(Tip(IRAWithdrawColumn, 66), "");
+
+    // Up starts from the planned conversion, not from the 51000 shown.
+    grid.SetRow(RowOfAge(65));
+    Click(Control<QPushButton>(results, "btn1000Up"));
+    EXPECT_EQ(plan.PlannedIRAWithdraw[65], 28'000);
+    EXPECT_EQ(grid.Cell(IRAWithdrawColumn, RowOfAge(65)), "52000");
+}
+
+TEST_F(RothMedicareScreens, TheRothAndTheDestinationAreEnteredUnder2026LawOnly) {
+    EnterPlan();
+    auto& roth = Control<QLineEdit>(input, "editRoth");
+    auto& toSavings = Control<QRadioButton>(input, "RadioBtnToSavings");
+    auto& toRoth = Control<QRadioButton>(input, "RadioBtnToRoth");
+    EXPECT_EQ(roth.text().toStdString(), "0");
+    EXPECT_TRUE(toSavings.isChecked());
+    EXPECT_EQ(toRoth.text().toStdString(), "to a Roth IRA (conversion)");
+    EXPECT_TRUE(roth.isEnabled());
+    roth.selectAll();
+    Type(roth, "250000");
+    EXPECT_EQ(plan.Roth, 250000);
+    Type(roth, "12"); // a seventh digit is taken, an eighth refused
+    EXPECT_EQ(roth.text().toStdString(), "2500001");
+    EXPECT_EQ(plan.Roth, 2500001);
+    Click(toRoth);
+    EXPECT_EQ(plan.EarlyTo, EarlyDestination::Roth);
+    EXPECT_TRUE(Control<QRadioButton>(input, "RadioBtnSingle").isChecked())
+        << "a choice apart from the filing status";
+
+    ShowResults();
+    EXPECT_EQ(plan.RothConversion[65], 108'500);
+    BackToDataInput();
+    EXPECT_TRUE(toRoth.isChecked());
+
+    MenuItem(input, "mnuLaw1998").trigger();
+    EXPECT_FALSE(roth.isEnabled());
+    EXPECT_FALSE(toRoth.isEnabled());
+    MenuItem(input, "mnuLaw2026").trigger();
+    EXPECT_TRUE(toRoth.isEnabled());
+    Click(toSavings);
+    EXPECT_EQ(plan.EarlyTo, EarlyDestination::Savings);
+}
+
+} // namespace
