@@ -15,9 +15,11 @@
 
 #include "model/plan.h"
 #include "model/roth.h"
+#include "platform/chart.h"
 #include "platform/string_grid.h"
 #include "ui/data_input.h"
 #include "ui/display_screen.h"
+#include "ui/plan_chart.h"
 #include "ui/title_page.h"
 #include "ui_support.h"
 
@@ -213,6 +215,20 @@ TEST_F(RothMedicareScreens, TheRothBalanceAndTheSurchargeHaveColumnsWhileTheySho
     MenuItem(input, "mnuMedicare").trigger();
     ShowResults();
     EXPECT_EQ(grid.ColCount(), 17);
+}
+
+TEST_F(RothMedicareScreens, TheBalancesChartDrawsTheRothWhileThePlanHasOne) {
+    EnterPlan();
+    auto& roth = Control<QLineEdit>(input, "editRoth");
+    roth.selectAll();
+    Type(roth, "50000");
+    ShowResults();
+    MenuItem(results, "mnuShowChart").trigger();
+    ASSERT_NE(results.PlanChart(), nullptr);
+    const TChart& balances = results.PlanChart()->chartBalances;
+    ASSERT_EQ(balances.Data().Series.size(), 6u);
+    EXPECT_EQ(balances.Data().Series[4].Name, "Roth");
+    EXPECT_EQ(balances.SeriesValues(4).at(0), 50000); // no growth, nothing drawn from it
 }
 
 } // namespace
