@@ -1,6 +1,4 @@
 #include "model/plan_options.h"
-#include "model/medicare_year.h"
-#include "model/roth.h"
 
 #include "model/ages.h"
 #include "model/inflation.h"
