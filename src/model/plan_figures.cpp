@@ -16,7 +16,8 @@ void RecordYear(RunFigures& figures, const Plan& plan, int age) {
     const ResultsRow row = ReadResultsRow(plan, age);
     figures.Years[age] =
         YearFigures{static_cast<float>(row.TaxableIncome), static_cast<float>(row.PWFedTax),
-                    static_cast<float>(row.NonIRABalance), static_cast<float>(row.IRABalance)};
+                    static_cast<float>(row.NonIRABalance), static_cast<float>(row.IRABalance),
+                    static_cast<float>(row.RothBalance)};
     figures.YearsDone = age - figures.FirstAge + 1;
     if (figures.FirstUnmetAge == 0 && !BudgetMet(plan, age)) {
         figures.FirstUnmetAge = age;

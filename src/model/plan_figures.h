@@ -15,6 +15,7 @@ struct YearFigures {
     float PWFedTax = 0;
     float NonIRABalance = 0; // at the end of the year
     float IRABalance = 0;    // at the end of the year
+    float RothBalance = 0;   // at the end of the year; 0 without a Roth
 };
 
 // What one run gave year by year: the years FirstAge .. LastAge() were projected, in order.

@@ -3,7 +3,9 @@
 #include "model/ages.h"
 #include "model/inflation.h"
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
+#include "model/roth.h"
 
 #include <algorithm>
 
@@ -131,6 +133,14 @@ std::string OptionsInForce(const Plan& plan) {
     if (const int age = FirstSurvivorAge(plan); age != 0) {
         text += plan.Survives == Survivor::Spouse ? ", survivor: spouse" : ", survivor: self";
         text += " from age " + std::to_string(age);
+    }
+    if (ConvertsToRoth(plan)) {
+        text += ", conversions to a Roth IRA";
+    } else if (ShowsRoth(plan)) {
+        text += ", Roth IRA";
+    }
+    if (CountsMedicare(plan)) {
+        text += ", Medicare surcharges";
     }
     return text;
 }

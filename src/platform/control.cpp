@@ -59,6 +59,10 @@ std::string TControl::AccessibleName() const {
     return widget_->accessibleName().toStdString();
 }
 
+void TControl::SetFont(const FontSpec& font) {
+    widget_->setFont(ToQFont(font));
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
 }

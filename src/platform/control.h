@@ -44,6 +44,8 @@ public:
     std::string AccessibleName() const;
 
     void SetBounds(int left, int top, int width, int height);
+    // Another face or size than the control was made with.
+    void SetFont(const FontSpec& font);
     int Left() const;
     int Top() const;
     int Width() const;

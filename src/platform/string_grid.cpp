@@ -208,6 +208,11 @@ QTableWidget* TStringGrid::Table() const {
     return table_;
 }
 
+void TStringGrid::SetHorizontalScrolling(bool scrolling) {
+    table_->setHorizontalScrollBarPolicy(scrolling ? Qt::ScrollBarAsNeeded
+                                                   : Qt::ScrollBarAlwaysOff);
+}
+
 int TStringGrid::ColCount() const {
     return table_->columnCount();
 }

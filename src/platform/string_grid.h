@@ -39,6 +39,9 @@ public:
 
     int ColCount() const;
     void SetColCount(int count);
+    // A scroll bar under the rows when the columns are wider than the grid (none at start: the
+    // designed columns fill it).
+    void SetHorizontalScrolling(bool scrolling);
     // Rows including the two header rows; at least 3 (one data row).
     int RowCount() const;
     void SetRowCount(int count);

@@ -56,6 +56,11 @@ consteval const ControlRow& RowOf(const ControlRow (&table)[N], std::string_view
     throw "no row of the layout table has this name";
 }
 
+// The font of a designed face.
+inline FontSpec FontOf(const ControlFont& font) {
+    return FontSpec{std::string(font.Face), font.Height, font.Bold, font.Underline};
+}
+
 // Builds the control of a row in place (controls can be neither copied nor moved): name,
 // caption, place, size and font. A grid takes its column and row counts after the row.
 template <class T, class... Extra>

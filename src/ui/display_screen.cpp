@@ -97,6 +97,8 @@ consteval const ControlRow& Row(std::string_view name) {
 // for captions (the 1998 tables keep the designed caption).
 constexpr std::string_view TaxTotalCaptionStart = "Total Federal Tax, ";
 constexpr std::string_view ResultsTableCaption = "Results Table";
+// The smallest face a long caption of the total may take.
+constexpr int SmallestCaptionPixels = 11;
 // While the total counts Medicare's surcharges as well.
 constexpr std::string_view TaxAndMedicareCaptionStart = "Total Federal Tax and Medicare, ";
 // The smallest chart worth putting beside or below the table; with less room it takes the larger
@@ -190,12 +192,22 @@ void TDisplayScreen::ShowTaxLaw() {
             std::string(lawName);
         lblTaxTotal.SetCaption(caption);
         editTotalFedTax.SetAccessibleName(caption);
-        lblTaxTotal.FitCaptionWidth();
-        // The longer caption keeps the designed right edge, clear of the grid's right side.
+        // The longer caption keeps the designed right edge, clear of the grid's right side, and
+        // takes a smaller face where it would reach the label on its left.
         const int right = designed.Left + designed.Width;
+        const int clear = lblChangeBy1000.Left() + lblChangeBy1000.Width();
+        for (int pixels = designed.Font.Height;; --pixels) {
+            lblTaxTotal.SetFont(FontOf(Bold(pixels)));
+            lblTaxTotal.SetBounds(designed.Left, designed.Top, designed.Width, designed.Height);
+            lblTaxTotal.FitCaptionWidth();
+            if (right - lblTaxTotal.Width() >= clear || pixels <= SmallestCaptionPixels) {
+                break;
+            }
+        }
         lblTaxTotal.SetBounds(right - lblTaxTotal.Width(), designed.Top, lblTaxTotal.Width(),
                               designed.Height);
     } else {
+        lblTaxTotal.SetFont(FontOf(designed.Font));
         lblTaxTotal.SetCaption(std::string(designed.Caption));
         editTotalFedTax.SetAccessibleName(std::string(Row("editTotalFedTax").AccessibleName));
         lblTaxTotal.FitCaptionWidth();
@@ -453,6 +465,7 @@ void TDisplayScreen::UpdateDisplayScreen() {
 
 bool TDisplayScreen::ShowRun() {
     grdDisplay.SetRowCount(ResultsRowCount(plan_));
+    SetUpExtraColumns(grdDisplay, plan_);
     if (ProjectedYears(plan_) == 0) {
         ClearResultsRow(grdDisplay, TStringGrid::FixedRows);
     }
@@ -517,8 +530,8 @@ void TDisplayScreen::FormHide() {
 
 void TDisplayScreen::mnuCopyTableClick() {
     // The lines above the rows make a pasted table readable on its own: what it was run for.
-    grdDisplay.CopyToClipboard({FilledColumns.begin(), FilledColumns.end()}, 0,
-                               grdDisplay.RowCount() - 1, CopiedPlanLines(plan_, comparison_));
+    grdDisplay.CopyToClipboard(ShownResultsColumns(plan_), 0, grdDisplay.RowCount() - 1,
+                               CopiedPlanLines(plan_, comparison_));
 }
 
 void TDisplayScreen::grdDisplayCopy() {
@@ -528,7 +541,7 @@ void TDisplayScreen::grdDisplayCopy() {
     }
     const GridRange& range = selection.front();
     std::vector<int> columns;
-    for (int col : FilledColumns) {
+    for (int col : ShownResultsColumns(plan_)) {
         if (col >= range.Left && col <= range.Right) {
             columns.push_back(col);
         }

@@ -11,6 +11,7 @@
 #include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/results_row.h"
+#include "model/roth.h"
 #include "ui/results_grid.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr int TabHeight = 28;
 constexpr int NonIRAColor = 0;
 constexpr int IRAColor = 1;
+constexpr int RothColor = 2;
 
 constexpr const char* StoppedNotice =
     "The last run stopped when your savings balance exceeded program limits, so there is nothing "
@@ -254,8 +256,18 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
         {"IRA without early withdrawals", ChartSeriesKind::DashedLine,
          ByAge(without, &YearFigures::IRABalance), IRAColor},
     };
-    balances.Description = "Lines of the Non-IRA and IRA balances, this plan solid and the plan "
-                           "without early withdrawals dashed. " +
+    std::string accounts = "Non-IRA and IRA";
+    if (ShowsRoth(plan_)) {
+        // The Roth's line while the plan shows a Roth, with its twin without early withdrawals.
+        balances.Series.push_back(
+            {"Roth", ChartSeriesKind::Line, ByAge(shown, &YearFigures::RothBalance), RothColor});
+        balances.Series.push_back({"Roth without early withdrawals", ChartSeriesKind::DashedLine,
+                                   ByAge(without, &YearFigures::RothBalance), RothColor});
+        accounts = "Non-IRA, IRA and Roth";
+    }
+    balances.Description = "Lines of the " + accounts +
+                           " balances, this plan solid and the plan without early withdrawals "
+                           "dashed. " +
                            totals;
     chartBalances.SetData(balances);
 }

@@ -48,7 +48,63 @@ constexpr std::array<ColumnLayout, ResultsColumnCount> Columns = {{
 }};
 // clang-format on
 
+// The columns a plan may show after the specified ones, in their order.
+constexpr ColumnLayout RothColumn = {"  Roth", "Balance", 56, "Roth Balance"};
+constexpr ColumnLayout MedicareColumn = {"Medicare", "Surcharge", 56, "Medicare Surcharge"};
+
+// The layouts of the plan's extra columns, in order.
+std::vector<const ColumnLayout*> ExtraLayouts(const Plan& plan) {
+    const ExtraColumns extra = ExtraColumnsOf(plan);
+    std::vector<const ColumnLayout*> layouts;
+    if (extra.Roth) {
+        layouts.push_back(&RothColumn);
+    }
+    if (extra.Medicare) {
+        layouts.push_back(&MedicareColumn);
+    }
+    return layouts;
+}
+
+// How a screen reader names a column's cells; empty for a divider or a column the grid lacks.
+std::string SpokenColumn(const Plan& plan, int col) {
+    if (col < ResultsColumnCount) {
+        return Columns[static_cast<std::size_t>(col)].Spoken;
+    }
+    const auto layouts = ExtraLayouts(plan);
+    const auto extra = static_cast<std::size_t>(col - ResultsColumnCount);
+    return extra < layouts.size() ? layouts[extra]->Spoken : "";
+}
+
 } // namespace
+
+std::vector<int> ExtraResultsColumns(const Plan& plan) {
+    std::vector<int> cols;
+    for (std::size_t i = 0; i < ExtraLayouts(plan).size(); ++i) {
+        cols.push_back(ResultsColumnCount + static_cast<int>(i));
+    }
+    return cols;
+}
+
+std::vector<int> ShownResultsColumns(const Plan& plan) {
+    std::vector<int> cols(FilledColumns.begin(), FilledColumns.end());
+    for (const int col : ExtraResultsColumns(plan)) {
+        cols.push_back(col);
+    }
+    return cols;
+}
+
+void SetUpExtraColumns(TStringGrid& grid, const Plan& plan) {
+    const auto layouts = ExtraLayouts(plan);
+    grid.SetColCount(ResultsColumnCount + static_cast<int>(layouts.size()));
+    // The designed columns fill the grid: the extra ones are reached by scrolling.
+    grid.SetHorizontalScrolling(!layouts.empty());
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const int col = ResultsColumnCount + static_cast<int>(i);
+        grid.SetCell(col, 0, layouts[i]->Top);
+        grid.SetCell(col, 1, layouts[i]->Bottom);
+        grid.SetColWidth(col, layouts[i]->Width);
+    }
+}
 
 void SetUpResultsGrid(TStringGrid& grid) {
     for (int col = 0; col < ResultsColumnCount; ++col) {
@@ -79,10 +135,22 @@ void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
         grid.SetCell(FilledColumns[i + 1], row, FormatAmount(amounts[i]));
     }
     grid.SetCellMarked(IRAWithdrawColumn, row, values.IRAWithdrawPlanned);
+    // The extra columns, as many as the grid was given for the plan.
+    const ExtraColumns extra = ExtraColumnsOf(plan);
+    int col = ResultsColumnCount;
+    if (extra.Roth && col < grid.ColCount()) {
+        grid.SetCell(col++, row, FormatAmount(values.RothBalance));
+    }
+    if (extra.Medicare && col < grid.ColCount()) {
+        grid.SetCell(col, row, FormatAmount(values.MedicareSurcharge));
+    }
 }
 
 void ClearResultsRow(TStringGrid& grid, int row) {
     for (int col : FilledColumns) {
+        grid.SetCell(col, row, std::string());
+    }
+    for (int col = ResultsColumnCount; col < grid.ColCount(); ++col) {
         grid.SetCell(col, row, std::string());
     }
     grid.SetCellMarked(IRAWithdrawColumn, row, false);
@@ -118,7 +186,7 @@ std::string ConversionOf(const Plan& plan, int col, const std::string& age) {
 
 std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, YearExplainer& explainer,
                             int col, int row) {
-    const std::string spoken = Columns[static_cast<std::size_t>(col)].Spoken;
+    const std::string spoken = SpokenColumn(plan, col);
     std::string age = grid.Cell(0, row);
     const std::string text = grid.Cell(col, row);
     if (spoken.empty() || age.empty() || text.empty()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Plan;
 class TStringGrid;
@@ -22,6 +23,15 @@ inline constexpr std::array<int, 12> FilledColumns = {0, 1, 3, 4, 6, 7, 8, 10, 1
 // Writes the header texts (leading spaces kept) and sets the column widths; column 16 keeps the
 // grid's default width.
 void SetUpResultsGrid(TStringGrid& grid);
+
+// The columns after the specified ones that a plan shows, from ResultsColumnCount on: the
+// year-end Roth balance while the plan shows a Roth, then the year's Medicare surcharge while the
+// total counts it.
+std::vector<int> ExtraResultsColumns(const Plan& plan);
+// The filled columns and the plan's extra ones: what a row writes and Copy Table copies.
+std::vector<int> ShownResultsColumns(const Plan& plan);
+// Gives the grid the plan's extra columns, with their headers and widths, or none; before a run.
+void SetUpExtraColumns(TStringGrid& grid, const Plan& plan);
 
 // Two header rows and one row for every projected year, so every year that counts in the total
 // can be seen. The grid keeps at least one data row: with no year projected that row is blank.

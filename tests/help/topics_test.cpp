@@ -216,6 +216,12 @@ TEST(HelpTopics, TaxLawTopicIsShortLinedAndSaysWhatTheLawLeavesOut) {
           "keep following your", "end at your age 110", "own life table"}) {
         EXPECT_NE(all.find(option), std::string::npos) << option;
     }
+    // The Roth IRA and Medicare's surcharges, with what the first two years leave out.
+    for (const char* option :
+         {"Roth IRA", "conversions", "Count Medicare Surcharges", "income of two years before",
+          "$109,000", "$6,936", "first two years", "next $1,000"}) {
+        EXPECT_NE(all.find(option), std::string::npos) << option;
+    }
 }
 
 TEST(HelpTopics, FindTopicMatchesTheHeadingExactly) {

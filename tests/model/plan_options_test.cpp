@@ -59,6 +59,32 @@ TEST(OptionsInForce, NameTheLawAndTheOptionsThatApply) {
     }
 }
 
+TEST(OptionsInForce, NameTheRothAndTheSurcharges) {
+    struct Case {
+        TaxLaw law;
+        float roth;
+        EarlyDestination to;
+        bool medicare;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TaxLaw::Federal2026, 0, EarlyDestination::Savings, false, "2026 law"},
+        {TaxLaw::Federal2026, 1000, EarlyDestination::Savings, false, "2026 law, Roth IRA"},
+        {TaxLaw::Federal2026, 0, EarlyDestination::Roth, true,
+         "2026 law, conversions to a Roth IRA, Medicare surcharges"},
+        {TaxLaw::Federal2026, 0, EarlyDestination::Savings, true, "2026 law, Medicare surcharges"},
+        {TaxLaw::Tables1998, 1000, EarlyDestination::Roth, true, ""},
+    };
+    for (const Case& c : cases) {
+        Plan plan;
+        StartCouple(plan, c.law, "MFJ");
+        plan.Roth = c.roth;
+        plan.EarlyTo = c.to;
+        plan.CountMedicare = c.medicare;
+        EXPECT_EQ(OptionsInForce(plan), c.text);
+    }
+}
+
 TEST(BudgetMet, TheFirstYearBothSavingsCannotMeetIsNamed) {
     for (const TaxLaw law : {TaxLaw::Tables1998, TaxLaw::Federal2026}) {
         Plan plan;

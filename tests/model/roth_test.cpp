@@ -4,6 +4,7 @@
 #include "model/real48.h"
 #include "model/results_row.h"
 #include "model/roth.h"
+#include "model/search/find_minimum.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +312,27 @@ TEST(Roth, WithNothingInItTheRunIsTheRunWithoutIt) {
         EXPECT_EQ(counted.MedicareSurcharge[age], 0);
     }
     EXPECT_EQ(counted.TotalFedTax, plain.TotalFedTax);
+}
+
+// The search's plan variable is the planned amount, conversions included; its result is a plan
+// whose real run is never above the starting plan or the plan of no conversions.
+TEST(Roth, FindMinimumSearchesTheConversions) {
+    for (const bool medicare : {false, true}) {
+        SCOPED_TRACE(medicare);
+        Plan plan;
+        StartSingle65(plan, 200000, 1500000, 0, 5);
+        plan.SocSec = 2500;
+        plan.MonthlyBudget = 5000;
+        plan.EarlyTo = EarlyDestination::Roth;
+        plan.CountMedicare = medicare;
+        plan.PlannedIRAWithdraw[67] = 150000;
+        const PlanSearch search = FindMinimumPlan(plan);
+        ASSERT_TRUE(search.FoundTotal && search.StartTotal && search.ZeroTotal);
+        EXPECT_LE(*search.FoundTotal, *search.StartTotal);
+        EXPECT_LE(*search.FoundTotal, *search.ZeroTotal);
+        ASSERT_EQ(RunProjection(plan), RunEnd::Completed);
+        EXPECT_EQ(plan.TotalFedTax, *search.FoundTotal) << "the plan left is the plan found";
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and what the next $1,000 would cost.
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,9 +15,11 @@
 
 #include "model/plan.h"
 #include "model/roth.h"
+#include "platform/chart.h"
 #include "platform/string_grid.h"
 #include "ui/data_input.h"
 #include "ui/display_screen.h"
+#include "ui/plan_chart.h"
 #include "ui/title_page.h"
 #include "ui_support.h"
 
@@ -175,6 +178,57 @@ TEST_F(RothMedicareScreens, TheRothAndTheDestinationAreEnteredUnder2026LawOnly) 
     EXPECT_TRUE(toRoth.isEnabled());
     Click(toSavings);
     EXPECT_EQ(plan.EarlyTo, EarlyDestination::Savings);
+}
+
+TEST_F(RothMedicareScreens, TheRothBalanceAndTheSurchargeHaveColumnsWhileTheyShow) {
+    EnterPlan();
+    ShowResults();
+    EXPECT_EQ(grid.ColCount(), 17) << "neither shows: the designed columns alone";
+
+    BackToDataInput();
+    auto& roth = Control<QLineEdit>(input, "editRoth");
+    roth.selectAll();
+    Type(roth, "50000");
+    MenuItem(input, "mnuMedicare").trigger();
+    plan.PlannedIRAWithdraw[65] = 140'000;
+    ShowResults();
+    ASSERT_EQ(grid.ColCount(), 19);
+    EXPECT_EQ(grid.Cell(17, 0), "  Roth");
+    EXPECT_EQ(grid.Cell(17, 1), "Balance");
+    EXPECT_EQ(grid.Cell(18, 0), "Medicare");
+    EXPECT_EQ(grid.Cell(18, 1), "Surcharge");
+    // No growth: the Roth keeps its 50000; the income of 65 sets the surcharge of 67.
+    EXPECT_EQ(grid.Cell(17, RowOfAge(65)), "50000");
+    EXPECT_EQ(grid.Cell(18, RowOfAge(65)), "0");
+    EXPECT_EQ(grid.Cell(18, RowOfAge(67)), "2885"); // 140000 in the second tier
+    EXPECT_EQ(Name(18, 67), "Age 67, Medicare Surcharge, 2885");
+    EXPECT_EQ(Name(17, 65), "Age 65, Roth Balance, 50000");
+
+    // The long caption stays clear of the label on its left.
+    EXPECT_GT(Control<QLabel>(results, "lblTaxTotal").geometry().left(),
+              Control<QLabel>(results, "lblChangeBy1000").geometry().right());
+
+    // Without either again, the columns go.
+    BackToDataInput();
+    roth.selectAll();
+    Type(roth, "0");
+    MenuItem(input, "mnuMedicare").trigger();
+    ShowResults();
+    EXPECT_EQ(grid.ColCount(), 17);
+}
+
+TEST_F(RothMedicareScreens, TheBalancesChartDrawsTheRothWhileThePlanHasOne) {
+    EnterPlan();
+    auto& roth = Control<QLineEdit>(input, "editRoth");
+    roth.selectAll();
+    Type(roth, "50000");
+    ShowResults();
+    MenuItem(results, "mnuShowChart").trigger();
+    ASSERT_NE(results.PlanChart(), nullptr);
+    const TChart& balances = results.PlanChart()->chartBalances;
+    ASSERT_EQ(balances.Data().Series.size(), 6u);
+    EXPECT_EQ(balances.Data().Series[4].Name, "Roth");
+    EXPECT_EQ(balances.SeriesValues(4).at(0), 50000); // no growth, nothing drawn from it
 }
 
 } // namespace
