@@ -22,14 +22,15 @@ struct SavingCase {
 };
 
 // The retiree of 2026: born 1961, retiring at 65, a spouse born 1963, $900,000 in the IRA,
-// $250,000 of savings, Social Security of $2,900 and $1,700 from 67, a budget of $7,500.
-constexpr Inputs Retiree2026{.CurrentYear = 2026,
-                             .BirthYr = 1961,
-                             .BirthYrSp = 1963,
-                             .RetAge = 65,
-                             .NonIRA = 250000,
-                             .IRA = 900000,
-                             .MonthlyBudget = 7500};
+// $250,000 of savings, Social Security of $2,900 and $1,700 from 67, a budget of $7,500. Not
+// constexpr: its filing status is a std::string, which clang does not take as a constant.
+const Inputs Retiree2026{.CurrentYear = 2026,
+                         .BirthYr = 1961,
+                         .BirthYrSp = 1963,
+                         .RetAge = 65,
+                         .NonIRA = 250000,
+                         .IRA = 900000,
+                         .MonthlyBudget = 7500};
 
 const SavingCase Cases[] = {
     {"Tables1998Couple", TaxLaw::Tables1998, {}},

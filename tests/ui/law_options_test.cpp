@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int TotalRows = 2; // the header rows
-
 class LawOptionsScreens : public testing::Test, public ProgramFixture {
 protected:
     TDataInput& input = *screens.DataInput;
