@@ -24,6 +24,10 @@ constexpr double WideTopStep = 131072;
 constexpr int KickRuns = 3000;
 constexpr int KickBits = 7;
 constexpr int WideKickRuns = 1000;
+// Fewer years have fewer dips to find: a polish kicks for KickRunsFirst runs and KickRunsPerYear
+// more for each adjustable year, up to KickRuns, and a third of that with wide kicks.
+constexpr int KickRunsFirst = 200;
+constexpr int KickRunsPerYear = 100;
 constexpr int WideKickBits = 11;
 constexpr int KickYears = 3; // moved by one kick, at most
 constexpr double KickTopStep = 16;
@@ -41,8 +45,9 @@ public:
     void Run() {
         SingleYears(WideTopStep);
         Descend();
-        Kicks(KickRuns, KickBits);
-        Kicks(WideKickRuns, WideKickBits);
+        const int kicks = KickRunsFirst + KickRunsPerYear * runner_.Years();
+        Kicks(std::min(KickRuns, kicks), KickBits);
+        Kicks(std::min(WideKickRuns, kicks / 3), WideKickBits);
         PairScan();
     }
 

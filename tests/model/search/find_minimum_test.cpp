@@ -403,17 +403,18 @@ TEST(FindMinimum, IsAtOrBelowTheBetterPlansOfTheIssue) {
     }
 }
 
-// Sanitizer builds run every 16th plan of the random sets and every fourth of the later misses:
-// a search there takes seconds. The searches from three starts run every third plan of the
-// random sets (every 48th).
+// Sanitizer builds run every eighth plan of the 1998 random set, every 16th of the 2026 ones and
+// every fourth of the later misses: a search there takes seconds. The searches from three starts
+// run every third plan of the 2026 random sets (every 48th).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t RandomSetStride = 16;
+constexpr std::size_t RandomSetStride = 8;
+constexpr std::size_t RandomSet2026Stride = 16;
 constexpr std::size_t MissedStride = 4;
 #else
 constexpr std::size_t RandomSetStride = 1;
+constexpr std::size_t RandomSet2026Stride = 1;
 constexpr std::size_t MissedStride = 1;
 #endif
-constexpr std::size_t StartsStride = 3 * RandomSetStride;
 
 double Allowed(const SearchPlanCase& c) {
     return std::max(2.0, 0.00005 * c.reference);
@@ -453,24 +454,25 @@ struct NamedPlan {
     const SearchPlanCase* plan;
 };
 
-std::vector<NamedPlan> RandomSetPlans(std::size_t stride) {
+// Every plan of the 1998 random set at stride, of the 2026 ones at stride2026.
+std::vector<NamedPlan> RandomSetPlans(std::size_t stride, std::size_t stride2026) {
     std::vector<NamedPlan> plans;
-    const auto add = [&](const char* set, std::span<const SearchPlanCase> cases) {
-        for (std::size_t k = 0; k < cases.size(); k += stride) {
+    const auto add = [&](const char* set, std::span<const SearchPlanCase> cases, std::size_t by) {
+        for (std::size_t k = 0; k < cases.size(); k += by) {
             plans.push_back({std::string(set) + "[" + std::to_string(k) + "]", &cases[k]});
         }
     };
-    add("RandomPlans", RandomPlans);
-    add("RandomPlans2026", RandomPlans2026);
-    add("RandomPlansWithOptions2026", RandomPlansWithOptions2026);
-    add("RandomPlansWithSurvivors2026", RandomPlansWithSurvivors2026);
+    add("RandomPlans", RandomPlans, stride);
+    add("RandomPlans2026", RandomPlans2026, stride2026);
+    add("RandomPlansWithOptions2026", RandomPlansWithOptions2026, stride2026);
+    add("RandomPlansWithSurvivors2026", RandomPlansWithSurvivors2026, stride2026);
     return plans;
 }
 
 // Within the larger of $2 and 0.005 % of the best that a long search found, on every plan of
 // the random sets: the 1998 tables, and 2026 law without and with inflation and survivor's years.
 TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSets) {
-    for (const NamedPlan& named : RandomSetPlans(RandomSetStride)) {
+    for (const NamedPlan& named : RandomSetPlans(RandomSetStride, RandomSet2026Stride)) {
         const SearchPlanCase& c = *named.plan;
         Plan plan;
         MakeSearchPlan(plan, c);
@@ -519,14 +521,14 @@ TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheIssuesPlans) {
 }
 
 TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheRandomSets) {
-    ExpectEndsAlikeFromAnyStartingPlan(RandomSetPlans(StartsStride));
+    ExpectEndsAlikeFromAnyStartingPlan(RandomSetPlans(RandomSetStride, 3 * RandomSet2026Stride));
 }
 
 // Under conversions into the Roth IRA and with Medicare's surcharges counted, the search still
 // leaves a plan it ran, of whole dollars within what the IRA gave, never above the starting plan,
 // no plan or the HINTS method.
 TEST(FindMinimum, LeavesASoundPlanUnderConversionsAndSurcharges) {
-    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); k += 3 * RandomSetStride) {
+    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); k += 3 * RandomSet2026Stride) {
         const SearchPlanCase& c = RandomPlansWithRoth2026[k];
         SCOPED_TRACE("RandomPlansWithRoth2026[" + std::to_string(k) + "]");
         Plan plan;

@@ -106,15 +106,15 @@ inline constexpr SearchPlanCase MissedPlans[] = {
      TaxLaw::Federal2026},
     {"MFJ", 2031, 1966, 1971, 64, 1305000, 24000, 7800, 1100, 1000, 64, 68, 3000, 2, 236870,
      TaxLaw::Federal2026},
+    {"MFJ", 2033, 1984, 1980, 61, 1261000, 0, 2300, 3000, 1000, 62, 69, 600, 2, 300532,
+     TaxLaw::Federal2026},
 };
 
 // Plans on which Find Minimum still ends above the promise, with the long search's best: drawn
-// by the reference search's generate command with seeds 91 (two years; the 23rd), 93 (ten to
-// fifteen years; the 5th), 96 (the 56th) and 97 (the 24th and 62nd).
+// by the reference search's generate command with seeds 91 (two years; the 23rd), 96 (ten to
+// fifteen years; the 56th) and 97 (the 24th and 62nd).
 inline constexpr SearchPlanCase HardPlans[] = {
     {"Single", 2039, 1966, 1965, 71, 416000, 138000, 900, 1500, 0, 66, 65, 0, 2, 58700,
-     TaxLaw::Federal2026},
-    {"MFJ", 2033, 1984, 1980, 61, 1261000, 0, 2300, 3000, 1000, 62, 69, 600, 2, 300532,
      TaxLaw::Federal2026},
     {"MFJ", 2029, 1965, 1963, 58, 393000, 606000, 13100, 2600, 1700, 67, 62, 400, 2, 36953,
      TaxLaw::Federal2026},
