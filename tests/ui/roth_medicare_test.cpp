@@ -231,4 +231,22 @@ TEST_F(RothMedicareScreens, TheBalancesChartDrawsTheRothWhileThePlanHasOne) {
     EXPECT_EQ(balances.SeriesValues(4).at(0), 50000); // no growth, nothing drawn from it
 }
 
+TEST_F(RothMedicareScreens, FindMinimumSaysWhenTheSurchargesWouldApply) {
+    EnterPlan();
+    plan.PlannedIRAWithdraw[65] = 300'000;
+    ShowResults();
+    MenuItem(results, "mnuFindMinimum").trigger();
+    ASSERT_FALSE(dialogs.Shown().empty());
+    // 5000000 in the IRA: the required withdrawals pass the first tier whatever is planned.
+    EXPECT_NE(dialogs.Shown().back().Text.find("Count Medicare Surcharges"), std::string::npos)
+        << dialogs.Shown().back().Text;
+
+    BackToDataInput();
+    MenuItem(input, "mnuMedicare").trigger();
+    ShowResults();
+    MenuItem(results, "mnuFindMinimum").trigger();
+    EXPECT_EQ(dialogs.Shown().back().Text.find("Count Medicare Surcharges"), std::string::npos)
+        << "counted, it goes unsaid";
+}
+
 } // namespace
