@@ -1,14 +1,18 @@
 #include "model/medicare_year.h"
 
+#include "model/ages.h"
 #include "model/amounts.h"
 #include "model/federal_2026.h"
 #include "model/inflation.h"
 #include "model/law.h"
 #include "model/medicare.h"
 #include "model/plan.h"
+#include "model/plan_copy.h"
+#include "model/projection.h"
 #include "model/yearly_tax.h"
 #include "model/yearly_tax_2026.h"
 
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -24,6 +28,23 @@ double LawFactor(int inflation, int taxYear) {
 
 bool CountsMedicare(const Plan& plan) {
     return plan.CountMedicare && LawOf(plan).TakesOptions;
+}
+
+bool SurchargesWouldApply(const Plan& plan) {
+    if (!LawOf(plan).TakesOptions) {
+        return false;
+    }
+    // Plan is large: the copy lives on the heap for the one run.
+    const auto scratch = std::make_unique<Plan>();
+    CopyPlanInputs(plan, *scratch);
+    scratch->CountMedicare = true;
+    RunProjection(*scratch);
+    for (int a = scratch->FirstAge; a <= LastAge; ++a) {
+        if (scratch->MedicareSurcharge[a] > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 MedicareSetup PrepareMedicare(Plan& plan, const AgeSchedule<Year2026>* years) {

@@ -12,6 +12,11 @@ struct Year2026;
 // (2026 law; the 1998 tables ignore the choice).
 bool CountsMedicare(const Plan& plan);
 
+// Whether the plan's income would pass Medicare's first tier in a year that counts it: a run of
+// the plan's inputs on a plan of its own with the surcharges counted has one. False under a law
+// without them. Asked where the total does not count them, to say that they exist.
+bool SurchargesWouldApply(const Plan& plan);
+
 // What the surcharge of every year of a run shares, worked out once when the run starts.
 struct MedicareSetup {
     bool counted = false;

@@ -3,6 +3,7 @@
 #include "model/ages.h"
 #include "model/amounts.h"
 #include "model/medicare.h"
+#include "model/medicare_year.h"
 #include "model/plan_copy.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
@@ -38,7 +39,8 @@ std::optional<YearResults> RunFor(Plan& plan, int age) {
     if (end != RunEnd::Completed) {
         return std::nullopt;
     }
-    if (later <= LastAge) {
+    // The surcharges are the run's only while it counts them.
+    if (later <= LastAge && CountsMedicare(plan)) {
         r.surcharge = plan.MedicareSurcharge[later];
         r.tier = plan.MedicareTier[later];
     }

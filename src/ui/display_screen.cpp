@@ -105,6 +105,10 @@ constexpr std::string_view TaxAndMedicareCaptionStart = "Total Federal Tax and M
 // free strip.
 constexpr int ChartMinWidth = 480;
 constexpr int ChartMinHeight = 300;
+// Said after Find Minimum where the plan's income passes Medicare's first tier uncounted.
+constexpr const char* MedicareNotCountedNote =
+    "\nThis plan's income passes Medicare's first income tier: Count Medicare Surcharges in the "
+    "Tax Law menu of the Data Input screen adds the surcharges to the total.";
 constexpr const char* NothingFoundMessage =
     "Find Minimum changed nothing: the plan's run stops at the program limits.";
 
@@ -389,7 +393,11 @@ void TDisplayScreen::FindMinimum() {
         return;
     }
     if (ShowRun()) {
-        App().ShowMessage(FindMinimumOutcome(plan_, search));
+        std::string outcome = FindMinimumOutcome(plan_, search);
+        if (!CountsMedicare(plan_) && SurchargesWouldApply(plan_)) {
+            outcome += MedicareNotCountedNote;
+        }
+        App().ShowMessage(outcome);
     }
 }
 

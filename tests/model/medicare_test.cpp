@@ -273,4 +273,24 @@ TEST(MedicareInTheRun, TheSurvivorAlonePaysByTheStatusOfTheIncomeYear) {
     EXPECT_EQ(spouse.MedicareSurcharge[69], 6'355); // her own of 67, by Single's thresholds
 }
 
+TEST(MedicareInTheRun, WhetherThePlansIncomeWouldPassTheFirstTier) {
+    struct Case {
+        TaxLaw law;
+        float planned66;
+        bool applies;
+    };
+    for (const Case c :
+         {Case{TaxLaw::Federal2026, 109'000, false}, Case{TaxLaw::Federal2026, 109'001, true},
+          Case{TaxLaw::Tables1998, 500'000, false}}) {
+        Plan plan;
+        StartIncomePlan(plan, "Single", 65, 65);
+        plan.IRA = 200'000; // no later required withdrawal passes the tier
+        plan.CountMedicare = false;
+        plan.Law = c.law;
+        plan.PlannedIRAWithdraw[66] = c.planned66;
+        EXPECT_EQ(SurchargesWouldApply(plan), c.applies) << c.planned66;
+        EXPECT_FALSE(plan.CountMedicare) << "the plan itself stays as it is";
+    }
+}
+
 } // namespace

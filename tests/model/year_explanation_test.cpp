@@ -62,6 +62,7 @@ TEST(YearExplanation, TheNextThousandsTaxAndTheTierItCrosses) {
         {"nothing left", "Single", 108'500, 108'500, false, true,
          "next $1,000: the IRA has nothing left"},
     };
+    // One explainer for every case: what it ran for one plan never shows in the next.
     YearExplainer explainer;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

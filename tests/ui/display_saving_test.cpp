@@ -142,10 +142,14 @@ TEST_F(ScreenTest, TheRetireeOf2026SeesWhatFindMinimumSaves) {
     EXPECT_EQ(screen.lblSaving.Caption(),
               "Saves $10,189 against no early withdrawals (present worth at 5 %)");
     ASSERT_FALSE(dialogs.Shown().empty());
+    // The couple's late required withdrawals pass Medicare's first tier, which the total does
+    // not count: the box says that the surcharges exist.
     EXPECT_EQ(dialogs.Shown().back().Text,
               "Find Minimum: $193,306 under 2026 law, which saves $10,189 against no early IRA "
               "withdrawals and $10,189 against the plan before. Amounts are present worth at the "
-              "growth rate of 5 %.");
+              "growth rate of 5 %.\nThis plan's income passes Medicare's first income tier: Count "
+              "Medicare Surcharges in the Tax Law menu of the Data Input screen adds the "
+              "surcharges to the total.");
 }
 
 TEST_F(ScreenTest, APlanDearerThanNoEarlyWithdrawalsSaysWhatItCosts) {

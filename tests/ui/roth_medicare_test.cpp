@@ -3,6 +3,8 @@
 // and what the next $1,000 would cost.
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,6 +231,43 @@ TEST_F(RothMedicareScreens, TheBalancesChartDrawsTheRothWhileThePlanHasOne) {
     ASSERT_EQ(balances.Data().Series.size(), 6u);
     EXPECT_EQ(balances.Data().Series[4].Name, "Roth");
     EXPECT_EQ(balances.SeriesValues(4).at(0), 50000); // no growth, nothing drawn from it
+}
+
+TEST_F(RothMedicareScreens, FindMinimumSaysWhenTheSurchargesWouldApply) {
+    EnterPlan();
+    plan.PlannedIRAWithdraw[65] = 300'000;
+    ShowResults();
+    MenuItem(results, "mnuFindMinimum").trigger();
+    ASSERT_FALSE(dialogs.Shown().empty());
+    // 5000000 in the IRA: the required withdrawals pass the first tier whatever is planned.
+    EXPECT_NE(dialogs.Shown().back().Text.find("Count Medicare Surcharges"), std::string::npos)
+        << dialogs.Shown().back().Text;
+
+    BackToDataInput();
+    MenuItem(input, "mnuMedicare").trigger();
+    ShowResults();
+    MenuItem(results, "mnuFindMinimum").trigger();
+    EXPECT_EQ(dialogs.Shown().back().Text.find("Count Medicare Surcharges"), std::string::npos)
+        << "counted, it goes unsaid";
+}
+
+TEST_F(RothMedicareScreens, CopyTableTakesTheExtraColumns) {
+    EnterPlan();
+    auto& roth = Control<QLineEdit>(input, "editRoth");
+    roth.selectAll();
+    Type(roth, "50000");
+    MenuItem(input, "mnuMedicare").trigger();
+    ShowResults();
+    QGuiApplication::clipboard()->clear();
+    MenuItem(results, "mnuCopyTable").trigger();
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    // The row of 65 ends with the Roth balance and the surcharge, after the twelve cells.
+    EXPECT_NE(text.find("\tBalance\tSurcharge\n"), std::string::npos) << text;
+    const std::string row65 = "\n65\t";
+    const std::size_t at = text.find(row65);
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    EXPECT_TRUE(line.ends_with("\t50000\t0")) << line;
 }
 
 } // namespace
