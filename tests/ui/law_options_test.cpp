@@ -144,7 +144,7 @@ TEST_F(LawOptionsScreens, TheResultsTableNamesTheOptionsAndMarksTheSurvivorsYear
     EXPECT_EQ(Control<QLineEdit>(results, "editDeductExempt").accessibleName(),
               "Deduction of the first row, tax year 2026");
     TStringGrid& grid = results.grdDisplay;
-    const int row85 = 85 - plan.FirstAge + TotalRows;
+    const int row85 = 85 - plan.FirstAge + TStringGrid::FixedRows;
     EXPECT_EQ(grid.Cell(0, row85), "85");
     EXPECT_EQ(grid.Cell(0, row85 + 1), "86*");
     EXPECT_EQ(grid.CellAccessibleName(0, row85 + 1), "Age 86, 2047, survivor's year");
