@@ -20,6 +20,7 @@
 #include "model/plan_copy.h"
 #include "model/plan_options.h"
 #include "model/plan_rules.h"
+#include "model/roth.h"
 #include "model/search/find_minimum.h"
 #include "platform/chart.h"
 #include "ui/data_input.h"
@@ -347,6 +348,9 @@ struct CopyBlockCase {
     int inflationTenths = 0, firstDeath = 0;
     Survivor survives = Survivor::Self;
     int survivorBudget = 100;
+    float roth = 0;
+    EarlyDestination earlyTo = EarlyDestination::Savings;
+    bool countMedicare = false;
 };
 
 const CopyBlockCase CopyBlockCases[] = {
@@ -380,6 +384,26 @@ const CopyBlockCase CopyBlockCases[] = {
      85,
      Survivor::Spouse,
      70},
+    // The audit's plan: a Roth IRA, conversions and the surcharges counted in the total.
+    {"CoupleWithConversionsAndSurcharges",
+     TaxLaw::Federal2026,
+     {.CurrentYear = 2026,
+      .BirthYr = 1961,
+      .BirthYrSp = 1963,
+      .NonIRA = 250000,
+      .IRA = 900000,
+      .MonthlyBudget = 7500},
+     2900,
+     1700,
+     67,
+     67,
+     0,
+     0,
+     Survivor::Self,
+     100,
+     100000,
+     EarlyDestination::Roth,
+     true},
 };
 
 class CopyBlock : public PlanChartTest, public testing::WithParamInterface<CopyBlockCase> {};
@@ -396,6 +420,9 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     plan.FirstDeath = static_cast<std::int16_t>(c.firstDeath);
     plan.Survives = c.survives;
     plan.SurvivorBudget = static_cast<std::int16_t>(c.survivorBudget);
+    plan.Roth = c.roth;
+    plan.EarlyTo = c.earlyTo;
+    plan.CountMedicare = c.countMedicare;
     screen.Show();
     // Two planned years, one of them with a plan lowered back to nothing.
     ClickCell(IRAColumn, RowOfAge(66));
@@ -442,7 +469,10 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
         {"Social Security starting age", std::to_string(c.startSocSec)},
         {"Taxable Pension, $/mo", FormatAmount(c.in.Pension)},
         {"Non-Taxable, $/mo", "0"},
-        {"Total Federal Tax", screen.editTotalFedTax.Text()},
+        // The total under the caption the screen shows beside it.
+        {screen.lblTaxTotal.Caption().substr(0, screen.lblTaxTotal.Caption().find_last_not_of(' ') +
+                                                    1),
+         screen.editTotalFedTax.Text()},
         {"Saving against no early withdrawals",
          FormatAmount(double(without.TotalFedTax) - double(plan.TotalFedTax))},
         {"Planned IRA withdrawal at age 66", "2000"},
@@ -450,7 +480,16 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     };
     if (c.law == TaxLaw::Federal2026) {
         want["Inflation, %/yr"] = c.inflationTenths == 25 ? "2.5" : "0";
+        // The inputs that only this law takes, as the Data Input screen names them.
+        want["Roth IRA"] = FormatAmount(c.roth);
+        want["Early IRA withdrawals go"] =
+            c.earlyTo == EarlyDestination::Roth ? "to a Roth IRA (conversion)" : "to savings";
+        want["Count Medicare Surcharges"] = c.countMedicare ? "Yes" : "No";
     }
+    EXPECT_EQ(block.count(c.countMedicare ? "Total Federal Tax and Medicare, 2026 law"
+                          : c.law == TaxLaw::Federal2026 ? "Total Federal Tax, 2026 law"
+                                                         : "Total Federal Tax"),
+              1u);
     if (c.firstDeath != 0) {
         want["First death at age"] = std::to_string(c.firstDeath);
         want["Survivor"] = "Spouse";
@@ -464,7 +503,8 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     }
     EXPECT_EQ(block, want);
     for (const auto& [caption, value] : block) {
-        if (caption != "Tax law" && caption != "Filing status" && caption != "Survivor") {
+        if (caption != "Tax law" && caption != "Filing status" && caption != "Survivor" &&
+            caption != "Early IRA withdrawals go" && caption != "Count Medicare Surcharges") {
             EXPECT_NO_THROW(Number(value)) << caption << ": " << value;
         }
     }
@@ -472,6 +512,20 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     EXPECT_EQ(lines.size(), i + 1 + 2 + static_cast<std::size_t>(grid.RowCount() - 2));
     EXPECT_EQ(Fields(lines[i + 1]).front(), "Age");
     EXPECT_EQ(Fields(lines[i + 3])[8], grid.Cell(IRAColumn, 2));
+    // Ages go as plain numbers; the survivor's mark of the grid has a column of its own at the
+    // end while the plan has survivor's years.
+    const int firstSurvivor = FirstSurvivorAge(plan);
+    const std::vector<std::string> top = Fields(lines[i + 1]);
+    EXPECT_EQ(top.back() == "Survivor", firstSurvivor != 0) << lines[i + 1];
+    for (std::size_t k = i + 3; k < lines.size(); ++k) {
+        const std::vector<std::string> fields = Fields(lines[k]);
+        ASSERT_EQ(fields.size(), top.size()) << lines[k];
+        const int age = static_cast<int>(Number(fields.front()));
+        EXPECT_EQ(fields.front(), std::to_string(age));
+        if (firstSurvivor != 0) {
+            EXPECT_EQ(fields.back(), age >= firstSurvivor ? "*" : "") << lines[k];
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, CopyBlock, testing::ValuesIn(CopyBlockCases),
