@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -26,6 +27,7 @@
 #include "ui/data_input.h"
 #include "ui/plan_chart.h"
 #include "ui/results_grid.h"
+#include "ui/results_spoken.h"
 #include "ui/title_page.h"
 #include "ui_support.h"
 
@@ -512,6 +514,58 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     EXPECT_EQ(lines.size(), i + 1 + 2 + static_cast<std::size_t>(grid.RowCount() - 2));
     EXPECT_EQ(Fields(lines[i + 1]).front(), "Age");
     EXPECT_EQ(Fields(lines[i + 3])[8], grid.Cell(IRAColumn, 2));
+    // Entered again from the block alone, the plan gives the same total.
+    Plan again;
+    const auto number = [&block](const std::string& caption) {
+        EXPECT_EQ(block.count(caption), 1u) << caption;
+        return Number(block[caption]);
+    };
+    const auto whole = [&number](const std::string& caption) {
+        return static_cast<std::int16_t>(number(caption));
+    };
+    const bool joint = block["Filing status"] == "Married Filing Joint";
+    SetUpPlan(again, {.CurrentYear = static_cast<int>(number("Current year")),
+                      .Status = joint ? "MFJ" : "Single",
+                      .BirthYr = static_cast<int>(number("Birth Year")),
+                      .BirthYrSp = joint ? static_cast<int>(number("Spouse Birth Year")) : 1935,
+                      .RetAge = static_cast<int>(number("Retirement Age")),
+                      .NonIRA = static_cast<float>(number("Savings (Non-IRA)")),
+                      .IRA = static_cast<float>(number("IRA")),
+                      .Growth = number("Average Growth Rate, %/yr") / 100,
+                      .MonthlyBudget = static_cast<float>(number("Monthly Budget, $/mo")),
+                      .Pension = static_cast<float>(number("Taxable Pension, $/mo"))});
+    again.Law = block["Tax law"] == "1998 tables" ? TaxLaw::Tables1998 : TaxLaw::Federal2026;
+    again.NonTaxable = static_cast<float>(number("Non-Taxable, $/mo"));
+    again.SocSec = whole("Social Security, $/month");
+    again.StartSocSec = whole("Social Security starting age");
+    if (joint) {
+        again.SocSecSp = whole("Spouse Social Security, $/month");
+        again.StartSocSecSp = whole("Spouse Social Security starting age");
+    }
+    if (again.Law == TaxLaw::Federal2026) {
+        again.Inflation = static_cast<std::int16_t>(std::lround(number("Inflation, %/yr") * 10));
+        again.Roth = static_cast<float>(number("Roth IRA"));
+        again.EarlyTo = block["Early IRA withdrawals go"] == "to a Roth IRA (conversion)"
+                            ? EarlyDestination::Roth
+                            : EarlyDestination::Savings;
+        again.CountMedicare = block["Count Medicare Surcharges"] == "Yes";
+    }
+    if (block.count("First death at age") != 0) {
+        again.FirstDeath = whole("First death at age");
+        again.Survives = block["Survivor"] == "Spouse" ? Survivor::Spouse : Survivor::Self;
+        again.SurvivorBudget = whole("Survivor's budget, % of the couple's");
+    }
+    const std::string plannedAt = "Planned IRA withdrawal at age ";
+    for (const auto& [caption, value] : block) {
+        if (caption.starts_with(plannedAt)) {
+            again.PlannedIRAWithdraw[std::stoi(caption.substr(plannedAt.size()))] =
+                static_cast<float>(Number(value));
+        }
+    }
+    ActivateResults(again);
+    ASSERT_EQ(RunProjection(again), RunEnd::Completed);
+    const std::string totalCaption = TotalCaption(again);
+    EXPECT_EQ(FormatAmount(again.TotalFedTax), block[totalCaption]) << totalCaption;
     // Ages go as plain numbers; the survivor's mark of the grid has a column of its own at the
     // end while the plan has survivor's years.
     const int firstSurvivor = FirstSurvivorAge(plan);
