@@ -585,6 +585,42 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
 INSTANTIATE_TEST_SUITE_P(Plans, CopyBlock, testing::ValuesIn(CopyBlockCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PlanChartTest, CopyTableOfARunStoppedAtTheLimitGivesNoTotal) {
+    // The total's line keeps the screen's caption of each law and says why no figure follows.
+    const struct {
+        TaxLaw law;
+        bool countMedicare;
+        const char* caption;
+    } cases[] = {
+        {TaxLaw::Tables1998, false, "Total Federal Tax"},
+        {TaxLaw::Federal2026, false, "Total Federal Tax, 2026 law"},
+        {TaxLaw::Federal2026, true, "Total Federal Tax and Medicare, 2026 law"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        // The Non-IRA savings pass the limit long before 110.
+        SetUpPlan(plan, {.CurrentYear = 2026, .BirthYr = 1961, .BirthYrSp = 1963, .Growth = 0.5});
+        plan.Law = c.law;
+        plan.CountMedicare = c.countMedicare;
+        screen.Show();
+        dialogs.ClearShown();
+        QGuiApplication::clipboard()->clear();
+        Choose("mnuCopyTable");
+        const std::vector<std::string> lines = Lines(QGuiApplication::clipboard()->text());
+        const auto total = std::find_if(lines.begin(), lines.end(), [&c](const std::string& l) {
+            return l.starts_with(std::string(c.caption) + "\t");
+        });
+        ASSERT_NE(total, lines.end());
+        EXPECT_EQ(*total, std::string(c.caption) + "\tnone, the run stops at the program limits");
+        EXPECT_TRUE((total + 1)->empty()) << "the block ends there";
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("Saving against"); }),
+            0);
+        screen.Hide();
+    }
+}
+
 TEST_F(PlanChartTest, CtrlCCopiesTheSelectedCellsWithoutDividers) {
     Open();
     // From the Non-IRA withdrawal of 66 to the IRA withdrawal of 68: the range stays selected.
