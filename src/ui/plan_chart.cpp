@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/amounts.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
 #include "model/plan_figures.h"
 #include "model/plan_rules.h"
@@ -20,6 +21,7 @@ constexpr int TabHeight = 28;
 constexpr int NonIRAColor = 0;
 constexpr int IRAColor = 1;
 constexpr int RothColor = 2;
+constexpr int SurchargeColor = 2;
 
 constexpr const char* StoppedNotice =
     "The last run stopped when your savings balance exceeded program limits, so there is nothing "
@@ -95,6 +97,18 @@ void AddBracketTops(ChartData& income, const Plan& plan, const RunFigures& shown
             break;
         }
     }
+}
+
+// The present worth of each year's Medicare surcharges, stacked on the tax of series base.
+ChartSeries Surcharges(const RunFigures& figures, const std::string& name, int base) {
+    ChartSeries s{name, ChartSeriesKind::Bars, ByAge(figures, &YearFigures::PWMedicare),
+                  SurchargeColor, base};
+    for (int age = figures.FirstAge; age <= figures.LastAge(); ++age) {
+        const float surcharge = figures.Years[age].MedicareSurcharge;
+        s.Notes.push_back(surcharge > 0 ? Dollars(surcharge) + " in that year's dollars"
+                                        : std::string());
+    }
+    return s;
 }
 
 ChartData ByAgeChart(const Plan& plan, const RunFigures& shown, const std::string& title) {
@@ -242,9 +256,24 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
     } else {
         withoutName += "stops at the program limits";
     }
-    tax.Series = {{shownName, ChartSeriesKind::Bars, ByAge(shown, &YearFigures::PWFedTax)},
-                  {withoutName, ChartSeriesKind::Bars, ByAge(without, &YearFigures::PWFedTax)}};
-    tax.Description = "Bars of the present worth of each year's federal tax. " + totals;
+    if (CountsMedicare(plan_)) {
+        // Each year's surcharges stand on its tax, both in present worth, so that a bar is what
+        // the total counts; the hover names the surcharges undiscounted as the grid shows them.
+        tax.Series = {
+            {shownName, ChartSeriesKind::Bars, ByAge(shown, &YearFigures::PWTaxAlone)},
+            {withoutName, ChartSeriesKind::Bars, ByAge(without, &YearFigures::PWTaxAlone)},
+            Surcharges(shown, "Medicare surcharges", 0),
+            Surcharges(without, "Medicare surcharges without early withdrawals", 1),
+        };
+        tax.Series.back().InLegend = false;
+        tax.Description = "Bars of the present worth of each year's federal tax with that of "
+                          "its Medicare surcharges stacked on it. " +
+                          totals;
+    } else {
+        tax.Series = {{shownName, ChartSeriesKind::Bars, ByAge(shown, &YearFigures::PWFedTax)},
+                      {withoutName, ChartSeriesKind::Bars, ByAge(without, &YearFigures::PWFedTax)}};
+        tax.Description = "Bars of the present worth of each year's federal tax. " + totals;
+    }
     chartTax.SetData(tax);
 
     ChartData balances = ByAgeChart(plan_, shown, "Balances at the end of each year");
