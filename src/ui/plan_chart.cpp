@@ -280,17 +280,17 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
     balances.Series = {
         {"Non-IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::NonIRABalance), NonIRAColor},
         {"IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::IRABalance), IRAColor},
-        {"Non-IRA without early withdrawals", ChartSeriesKind::DashedLine,
+        {"Non-IRA, none early", ChartSeriesKind::DashedLine,
          ByAge(without, &YearFigures::NonIRABalance), NonIRAColor},
-        {"IRA without early withdrawals", ChartSeriesKind::DashedLine,
-         ByAge(without, &YearFigures::IRABalance), IRAColor},
+        {"IRA, none early", ChartSeriesKind::DashedLine, ByAge(without, &YearFigures::IRABalance),
+         IRAColor},
     };
     std::string accounts = "Non-IRA and IRA";
     if (ShowsRoth(plan_)) {
         // The Roth's line while the plan shows a Roth, with its twin without early withdrawals.
         balances.Series.push_back(
             {"Roth", ChartSeriesKind::Line, ByAge(shown, &YearFigures::RothBalance), RothColor});
-        balances.Series.push_back({"Roth without early withdrawals", ChartSeriesKind::DashedLine,
+        balances.Series.push_back({"Roth, none early", ChartSeriesKind::DashedLine,
                                    ByAge(without, &YearFigures::RothBalance), RothColor});
         accounts = "Non-IRA, IRA and Roth";
     }
