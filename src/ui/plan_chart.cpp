@@ -248,7 +248,10 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
 
     ChartData tax = ByAgeChart(plan_, shown, "Present worth of federal tax");
     std::string shownName = "This plan: " + Dollars(shown.TotalFedTax);
-    std::string withoutName = "Without early withdrawals: ";
+    // With the surcharges' entry too, the plan without early withdrawals is named shortly, as on
+    // the Balances tab, so that the legend reads in full.
+    const bool surcharges = CountsMedicare(plan_);
+    std::string withoutName = surcharges ? "None early: " : "Without early withdrawals: ";
     if (const auto difference = CompareTotals(shown, without)) {
         shownName +=
             std::string(difference->Saves ? ", saves " : ", costs ") + Dollars(difference->Amount);
@@ -256,7 +259,7 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
     } else {
         withoutName += "stops at the program limits";
     }
-    if (CountsMedicare(plan_)) {
+    if (surcharges) {
         // Each year's surcharges stand on its tax, both in present worth, so that a bar is what
         // the total counts; the hover names the surcharges undiscounted as the grid shows them.
         tax.Series = {
@@ -266,6 +269,7 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
             Surcharges(without, "Medicare surcharges without early withdrawals", 1),
         };
         tax.Series.back().InLegend = false;
+        tax.Title = "Present worth of federal tax and Medicare surcharges";
         tax.Description = "Bars of the present worth of each year's federal tax with that of "
                           "its Medicare surcharges stacked on it. " +
                           totals;

@@ -314,6 +314,10 @@ TEST_F(RothMedicareScreens, TheTaxTabStacksTheSurchargesOnTheTaxWhileTheyAreCoun
     const std::vector<std::string> legend = counted.LegendTexts();
     EXPECT_EQ(std::count(legend.begin(), legend.end(), "Medicare surcharges"), 1)
         << testing::PrintToString(legend);
+    ASSERT_EQ(legend.size(), 3u);
+    for (const std::string& entry : legend) {
+        EXPECT_FALSE(Elided(entry)) << entry;
+    }
     // The bar of 67 reaches the tax and the surcharge together.
     const ChartRect plot = counted.PlotRect();
     const std::vector<ChartRect> bars = counted.BarRects();
