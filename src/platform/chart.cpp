@@ -244,8 +244,9 @@ public:
             return false;
         }
         for (std::size_t i = 0; i < series.size(); ++i) {
+            const std::size_t size = next.Series[i].Values.size();
             if (next.Series[i].Kind != series[i].kind ||
-                static_cast<int>(next.Series[i].Values.size()) != nextSlots) {
+                (size != 0 && static_cast<int>(size) != nextSlots)) {
                 return false;
             }
         }

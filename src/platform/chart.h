@@ -27,7 +27,8 @@ struct ChartSeries {
     int StackOn = -1;
     // Per slot, words the hover text adds after the value (" (…)"); none where empty or missing.
     std::vector<std::string> Notes{};
-    // A stacked series or a line may leave the legend to a twin that names them both.
+    // A stacked series or a line may leave the legend to a twin that names them both, or to a
+    // line without values that stands in the legend for several (a key: "Dashed: ...").
     bool InLegend = true;
 };
 

@@ -22,6 +22,7 @@ constexpr int NonIRAColor = 0;
 constexpr int IRAColor = 1;
 constexpr int RothColor = 2;
 constexpr int SurchargeColor = 2;
+constexpr int KeyColor = 5; // the theme's grey
 
 constexpr const char* StoppedNotice =
     "The last run stopped when your savings balance exceeded program limits, so there is nothing "
@@ -284,19 +285,28 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
     balances.Series = {
         {"Non-IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::NonIRABalance), NonIRAColor},
         {"IRA", ChartSeriesKind::Line, ByAge(shown, &YearFigures::IRABalance), IRAColor},
-        {"Non-IRA, none early", ChartSeriesKind::DashedLine,
+        {"Non-IRA without early withdrawals", ChartSeriesKind::DashedLine,
          ByAge(without, &YearFigures::NonIRABalance), NonIRAColor},
-        {"IRA, none early", ChartSeriesKind::DashedLine, ByAge(without, &YearFigures::IRABalance),
-         IRAColor},
+        {"IRA without early withdrawals", ChartSeriesKind::DashedLine,
+         ByAge(without, &YearFigures::IRABalance), IRAColor},
     };
     std::string accounts = "Non-IRA and IRA";
     if (ShowsRoth(plan_)) {
         // The Roth's line while the plan shows a Roth, with its twin without early withdrawals.
         balances.Series.push_back(
             {"Roth", ChartSeriesKind::Line, ByAge(shown, &YearFigures::RothBalance), RothColor});
-        balances.Series.push_back({"Roth, none early", ChartSeriesKind::DashedLine,
+        balances.Series.push_back({"Roth without early withdrawals", ChartSeriesKind::DashedLine,
                                    ByAge(without, &YearFigures::RothBalance), RothColor});
         accounts = "Non-IRA, IRA and Roth";
+        // Six entries do not fit the legend's row: the dashed lines share one entry that says
+        // what dashes mean, and keep their full names for hovering and screen readers.
+        for (ChartSeries& line : balances.Series) {
+            if (line.Kind == ChartSeriesKind::DashedLine) {
+                line.InLegend = false;
+            }
+        }
+        balances.Series.push_back(
+            {"Dashed: without early withdrawals", ChartSeriesKind::DashedLine, {}, KeyColor});
     }
     balances.Description = "Lines of the " + accounts +
                            " balances, this plan solid and the plan without early withdrawals "

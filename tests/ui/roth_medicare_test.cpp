@@ -230,7 +230,7 @@ TEST_F(RothMedicareScreens, TheBalancesChartDrawsTheRothWhileThePlanHasOne) {
     MenuItem(results, "mnuShowChart").trigger();
     ASSERT_NE(results.PlanChart(), nullptr);
     const TChart& balances = results.PlanChart()->chartBalances;
-    ASSERT_EQ(balances.Data().Series.size(), 6u);
+    ASSERT_EQ(balances.Data().Series.size(), 7u) << "with the dashed lines' legend entry";
     EXPECT_EQ(balances.Data().Series[4].Name, "Roth");
     EXPECT_EQ(balances.SeriesValues(4).at(0), 50000); // no growth, nothing drawn from it
 }
@@ -348,19 +348,21 @@ TEST_F(RothMedicareScreens, EveryBalancesLegendEntryReadsInFullWithTheRoth) {
     TPlanChart& chart = *results.PlanChart();
     chart.tabViews.SetTabIndex(2);
     chart.tabViewsChange();
-    for (const int width : {660}) {
+    for (const int width : {660, 500}) {
         FormRect bounds = chart.FrameRect();
         bounds.Width = width;
         chart.SetBounds(bounds);
         QCoreApplication::processEvents();
         const TChart& balances = chart.chartBalances;
         const std::vector<std::string> legend = balances.LegendTexts();
-        ASSERT_EQ(legend.size(), 6u) << width;
-        for (int k = 0; k < balances.SeriesCount(); ++k) {
-            EXPECT_FALSE(Elided(legend[static_cast<std::size_t>(k)]))
-                << width << ": " << legend[static_cast<std::size_t>(k)];
-            EXPECT_NE(std::find(legend.begin(), legend.end(), balances.SeriesName(k)), legend.end())
-                << balances.SeriesName(k);
+        // The solid lines by name, the dashed ones by one entry that says what dashes mean.
+        EXPECT_EQ(legend, (std::vector<std::string>{"Non-IRA", "IRA", "Roth",
+                                                    "Dashed: without early withdrawals"}))
+            << width;
+        for (const std::string& entry : legend) {
+            EXPECT_FALSE(Elided(entry)) << width << ": " << entry;
         }
+        EXPECT_EQ(balances.SeriesName(5), "Roth without early withdrawals");
+        EXPECT_EQ(balances.SeriesKind(6), ChartSeriesKind::DashedLine);
     }
 }
