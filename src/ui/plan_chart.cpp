@@ -249,13 +249,19 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
 
     ChartData tax = ByAgeChart(plan_, shown, "Present worth of federal tax");
     std::string shownName = "This plan: " + Dollars(shown.TotalFedTax);
-    // With the surcharges' entry too, the plan without early withdrawals is named shortly, as on
-    // the Balances tab, so that the legend reads in full.
+    // With the surcharges' entry too the legend has room for the two totals only, shortly named:
+    // what the plan saves goes to the title.
     const bool surcharges = CountsMedicare(plan_);
     std::string withoutName = surcharges ? "None early: " : "Without early withdrawals: ";
+    std::string surchargesTitle = "Present worth of federal tax and Medicare surcharges";
     if (const auto difference = CompareTotals(shown, without)) {
-        shownName +=
-            std::string(difference->Saves ? ", saves " : ", costs ") + Dollars(difference->Amount);
+        const std::string saving =
+            std::string(difference->Saves ? "saves " : "costs ") + Dollars(difference->Amount);
+        if (surcharges) {
+            surchargesTitle += "; this plan " + saving;
+        } else {
+            shownName += ", " + saving;
+        }
         withoutName += Dollars(without.TotalFedTax);
     } else {
         withoutName += "stops at the program limits";
@@ -270,7 +276,7 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
             Surcharges(without, "Medicare surcharges without early withdrawals", 1),
         };
         tax.Series.back().InLegend = false;
-        tax.Title = "Present worth of federal tax and Medicare surcharges";
+        tax.Title = surchargesTitle;
         tax.Description = "Bars of the present worth of each year's federal tax with that of "
                           "its Medicare surcharges stacked on it. " +
                           totals;

@@ -318,6 +318,20 @@ TEST_F(RothMedicareScreens, TheTaxTabStacksTheSurchargesOnTheTaxWhileTheyAreCoun
     for (const std::string& entry : legend) {
         EXPECT_FALSE(Elided(entry)) << entry;
     }
+    {
+        // Narrower, beside a wider table, the entries still read in full.
+        TPlanChart& chart = *results.PlanChart();
+        const FormRect wide = chart.FrameRect();
+        FormRect narrow = wide;
+        narrow.Width = 560;
+        chart.SetBounds(narrow);
+        QCoreApplication::processEvents();
+        for (const std::string& entry : counted.LegendTexts()) {
+            EXPECT_FALSE(Elided(entry)) << "560: " << entry;
+        }
+        chart.SetBounds(wide);
+        QCoreApplication::processEvents();
+    }
     // The bar of 67 reaches the tax and the surcharge together.
     const ChartRect plot = counted.PlotRect();
     const std::vector<ChartRect> bars = counted.BarRects();
