@@ -28,12 +28,15 @@ struct ShownResults {
     TApplication app;
     TDisplayScreen* screen = nullptr;
 
-    ShownResults() {
+    ShownResults() : ShownResults([](Plan&) {}) {}
+    // The defaults as changed by change, after the tax table is chosen.
+    template <class Change> explicit ShownResults(Change change) {
         app.InstallDialogs(std::make_unique<ScriptedDialogs>());
         LoadDefaults(plan, 2000);
         plan.FilingStatus = "MFJ";
         DeriveAges(plan);
         ActivateTaxTable(plan);
+        change(plan);
         screen = screens.DisplayScreen = &app.CreateForm<TDisplayScreen>(plan, screens);
         screen->Show();
         QApplication::processEvents();
@@ -72,6 +75,33 @@ void BM_ThousandUpPressChartOpen(benchmark::State& state) {
     PressInTurn(state, results, [] {});
 }
 BENCHMARK(BM_ThousandUpPressChartOpen)->Unit(benchmark::kMicrosecond);
+
+// The same under 2026 law with Medicare's surcharges counted and the tax tab on view, where each
+// year's surcharges stand on its tax: a retiree of 2026 with an IRA large enough to reach the
+// tiers.
+void BM_ThousandUpPressChartOpenSurcharges(benchmark::State& state) {
+    ShownResults results([](Plan& plan) {
+        LoadDefaults(plan, 2026);
+        plan.FilingStatus = "MFJ";
+        plan.BirthYr = 1961;
+        plan.BirthYrSp = 1963;
+        DeriveAges(plan);
+        ActivateTaxTable(plan);
+        plan.Law = TaxLaw::Federal2026;
+        plan.CountMedicare = true;
+        plan.IRA = 2'500'000;
+    });
+    results.screen->mnuShowChartClick();
+    TPlanChart* chart = results.screen->PlanChart();
+    chart->tabViews.SetTabIndex(1);
+    chart->tabViewsChange();
+    QApplication::processEvents();
+    if (chart->chartTax.SeriesCount() != 4) {
+        state.SkipWithError("the surcharges are not stacked on the tax");
+    }
+    PressInTurn(state, results, [] {});
+}
+BENCHMARK(BM_ThousandUpPressChartOpenSurcharges)->Unit(benchmark::kMicrosecond);
 
 // A press with the chart open and the chart's view painted: what one frame has to hold.
 void BM_ThousandUpPressAndChartPaint(benchmark::State& state) {

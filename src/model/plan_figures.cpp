@@ -14,10 +14,14 @@ void BeginFigures(RunFigures& figures, const Plan& plan) {
 void RecordYear(RunFigures& figures, const Plan& plan, int age) {
     // The numbers of the grid's own row, held as the Plan holds them.
     const ResultsRow row = ReadResultsRow(plan, age);
-    figures.Years[age] =
-        YearFigures{static_cast<float>(row.TaxableIncome), static_cast<float>(row.PWFedTax),
-                    static_cast<float>(row.NonIRABalance), static_cast<float>(row.IRABalance),
-                    static_cast<float>(row.RothBalance)};
+    figures.Years[age] = YearFigures{static_cast<float>(row.TaxableIncome),
+                                     static_cast<float>(row.PWFedTax),
+                                     static_cast<float>(row.NonIRABalance),
+                                     static_cast<float>(row.IRABalance),
+                                     static_cast<float>(row.RothBalance),
+                                     static_cast<float>(row.MedicareSurcharge),
+                                     plan.PWMedicare[age],
+                                     static_cast<float>(row.PWFedTax - plan.PWMedicare[age])};
     figures.YearsDone = age - figures.FirstAge + 1;
     if (figures.FirstUnmetAge == 0 && !BudgetMet(plan, age)) {
         figures.FirstUnmetAge = age;

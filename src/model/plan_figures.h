@@ -16,6 +16,11 @@ struct YearFigures {
     float NonIRABalance = 0; // at the end of the year
     float IRABalance = 0;    // at the end of the year
     float RothBalance = 0;   // at the end of the year; 0 without a Roth
+    // Medicare's surcharges of the year, undiscounted and their present worth (a part of
+    // PWFedTax); 0 while the total does not count them.
+    float MedicareSurcharge = 0;
+    float PWMedicare = 0;
+    float PWTaxAlone = 0; // PWFedTax without PWMedicare: the tax's own present worth
 };
 
 // What one run gave year by year: the years FirstAge .. LastAge() were projected, in order.

@@ -22,6 +22,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "platform/chart_drawing.h"
@@ -68,6 +69,41 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series) {
     }
 }
 
+// Whether a series stands on the bars of another: a Bars series on an earlier one that stands by
+// itself. A series that names anything else stands beside the others.
+int StackBase(const ChartData& data, std::size_t i) {
+    const ChartSeries& s = data.Series[i];
+    const auto base = static_cast<std::size_t>(s.StackOn);
+    if (s.Kind != ChartSeriesKind::Bars || s.StackOn < 0 || base >= i ||
+        data.Series[base].Kind != ChartSeriesKind::Bars || data.Series[base].StackOn >= 0) {
+        return -1;
+    }
+    return s.StackOn;
+}
+
+double ValueAt(const ChartSeries& s, std::size_t k) {
+    return k < s.Values.size() && std::isfinite(s.Values[k]) ? s.Values[k] : 0;
+}
+
+// The highest and lowest value drawn, a stacked bar counting to its top.
+std::pair<double, double> ValueRange(const ChartData& data) {
+    double top = 0;
+    double bottom = 0;
+    for (std::size_t i = 0; i < data.Series.size(); ++i) {
+        const ChartSeries& s = data.Series[i];
+        const int base = StackBase(data, i);
+        for (std::size_t k = 0; k < s.Values.size(); ++k) {
+            double v = ValueAt(s, k);
+            if (base >= 0) {
+                v += ValueAt(data.Series[static_cast<std::size_t>(base)], k);
+            }
+            top = std::max(top, v);
+            bottom = std::min(bottom, v);
+        }
+    }
+    return {top, bottom};
+}
+
 // Whether the category axis has exactly these labels, at these values, from below.
 bool HasAxisLabels(QCategoryAxis* axis, const std::vector<std::pair<double, QString>>& labels,
                    double below) {
@@ -107,9 +143,15 @@ void SetAxisLabels(QCategoryAxis* axis, const std::vector<std::pair<double, QStr
 class ChartDrawing final : public QObject, public TChart::Impl {
 public:
     struct SeriesItem {
-        ChartSeriesKind kind;
+        ChartSeriesKind kind = ChartSeriesKind::Bars;
         QBarSet* set = nullptr;
         QLineSeries* line = nullptr;
+        // A stacked series: the series it stands on, its bar of each slot drawn by the chart
+        // control over the plot, and its values; line is an empty series for its legend entry.
+        int stackOn = -1;
+        std::vector<QGraphicsRectItem*> segments;
+        std::vector<double> values;
+        bool inLegend = true;
     };
     struct LevelItem {
         QLineSeries* line;
@@ -137,6 +179,8 @@ public:
     static constexpr int LabelPadding = 2;
     static constexpr int LabelGap = 4;
     static constexpr int DefaultRightMargin = 20;
+    // Above the series Qt Charts draws, below its legend.
+    static constexpr qreal StackZ = 4.5;
     ChartData data;
     int slotCount = 0;
     std::string lastHover;
@@ -165,7 +209,10 @@ public:
         stack->addWidget(view);
         stack->addWidget(notice);
         stack->installEventFilter(this);
-        QObject::connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceLevelLabels(); });
+        QObject::connect(chart, &QChart::plotAreaChanged, this, [this] {
+            PlaceLevelLabels();
+            PlaceStacks();
+        });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -186,13 +233,20 @@ public:
     // size, so that only values need to move.
     bool SameShape(const ChartData& next, const std::vector<ChartLevel>& nextLevels,
                    int nextSlots) const {
+        for (std::size_t i = 0; i < series.size() && i < next.Series.size(); ++i) {
+            if (StackBase(next, i) != series[i].stackOn ||
+                next.Series[i].InLegend != series[i].inLegend) {
+                return false;
+            }
+        }
         if (next.Series.size() != series.size() || nextLevels.size() != levels.size() ||
             next.Shaded.size() != spans.size() || nextSlots != slotCount) {
             return false;
         }
         for (std::size_t i = 0; i < series.size(); ++i) {
+            const std::size_t size = next.Series[i].Values.size();
             if (next.Series[i].Kind != series[i].kind ||
-                static_cast<int>(next.Series[i].Values.size()) != nextSlots) {
+                (size != 0 && static_cast<int>(size) != nextSlots)) {
                 return false;
             }
         }
@@ -205,6 +259,11 @@ public:
             delete s;
         }
         bars = nullptr;
+        for (const SeriesItem& item : series) {
+            for (QGraphicsRectItem* segment : item.segments) {
+                delete segment;
+            }
+        }
         series.clear();
         for (const LevelItem& level : levels) {
             delete level.box;
@@ -213,7 +272,7 @@ public:
         spans.clear();
     }
 
-    void Build(const ChartData& next, std::size_t levelCount) {
+    void Build(const ChartData& next, std::size_t levelCount, int nextSlots) {
         Clear();
         // Shading first, so that it lies behind everything else.
         for (std::size_t k = 0; k < next.Shaded.size(); ++k) {
@@ -232,8 +291,26 @@ public:
             const ChartSeries& s = next.Series[i];
             const QColor color = SeriesColor(s.Color >= 0 ? s.Color : nextColor);
             ++nextColor;
-            SeriesItem item{s.Kind};
-            if (s.Kind == ChartSeriesKind::Bars) {
+            SeriesItem item;
+            item.kind = s.Kind;
+            item.stackOn = StackBase(next, i);
+            item.inLegend = s.InLegend;
+            if (item.stackOn >= 0) {
+                // Qt Charts cannot stack within bars that stand side by side: the control draws
+                // these bars itself, over the plot and under the legend and the level labels.
+                for (int k = 0; k < nextSlots; ++k) {
+                    auto* segment = new QGraphicsRectItem(chart);
+                    segment->setBrush(color);
+                    segment->setPen(QPen(color, 0));
+                    segment->setZValue(StackZ);
+                    segment->setVisible(false);
+                    item.segments.push_back(segment);
+                }
+                // An empty series carries its legend entry, a box in its colour like the bars'.
+                item.line = new QLineSeries();
+                item.line->setPen(QPen(color));
+                item.line->setColor(color);
+            } else if (s.Kind == ChartSeriesKind::Bars) {
                 if (bars == nullptr) {
                     bars = new QBarSeries();
                     bars->setBarWidth(0.8);
@@ -268,13 +345,22 @@ public:
             Attach(bars);
         }
         for (const SeriesItem& item : series) {
-            if (item.line != nullptr) {
+            if (item.stackOn >= 0) {
+                Attach(item.line);
+                for (QLegendMarker* marker : chart->legend()->markers(item.line)) {
+                    marker->setShape(QLegend::MarkerShapeRectangle);
+                    marker->setBrush(item.line->color());
+                    marker->setPen(QPen(item.line->color()));
+                    marker->setVisible(item.inLegend);
+                }
+            } else if (item.line != nullptr) {
                 Attach(item.line);
                 // A line shows in the legend as a piece of itself, dashed when it is; bars and
                 // spans keep their boxes.
                 for (QLegendMarker* marker : chart->legend()->markers(item.line)) {
                     marker->setShape(QLegend::MarkerShapeFromSeries);
                     marker->setPen(item.line->pen());
+                    marker->setVisible(item.inLegend);
                 }
             }
         }
@@ -306,16 +392,7 @@ public:
     }
 
     void Apply(const ChartData& next) {
-        double top = 0;
-        double bottom = 0;
-        for (const ChartSeries& s : next.Series) {
-            for (double v : s.Values) {
-                if (std::isfinite(v)) {
-                    top = std::max(top, v);
-                    bottom = std::min(bottom, v);
-                }
-            }
-        }
+        auto [top, bottom] = ValueRange(next);
         if (!drawnLevels.empty()) {
             top = std::max(top, drawnLevels.back().Value);
         }
@@ -332,7 +409,13 @@ public:
         for (std::size_t i = 0; i < series.size(); ++i) {
             const ChartSeries& s = next.Series[i];
             SeriesItem& item = series[i];
-            if (item.set != nullptr) {
+            if (item.stackOn >= 0) {
+                SetName(item.line, QString::fromStdString(s.Name));
+                item.values.assign(static_cast<std::size_t>(slotCount), 0);
+                for (std::size_t k = 0; k < item.values.size(); ++k) {
+                    item.values[k] = ValueAt(s, k);
+                }
+            } else if (item.set != nullptr) {
                 if (const QString name = QString::fromStdString(s.Name);
                     item.set->label() != name) {
                     item.set->setLabel(name);
@@ -420,6 +503,46 @@ public:
         SetAxisLabels(yAxis, yLabels, yMin - step);
         FitLevelMargin();
         PlaceLevelLabels();
+        PlaceStacks();
+    }
+
+    // Each stacked bar on its base's bar, where Qt Charts places that one: bars side by side
+    // share 0.8 of the slot equally, in the order of their series.
+    void PlaceStacks() {
+        if (bars == nullptr) {
+            return;
+        }
+        const QList<QBarSet*> sets = bars->barSets();
+        const double share = bars->barWidth() / std::max<qsizetype>(sets.size(), 1);
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            SeriesItem& item = series[i];
+            if (item.stackOn < 0) {
+                continue;
+            }
+            QBarSet* base = series[static_cast<std::size_t>(item.stackOn)].set;
+            const auto place = static_cast<double>(sets.indexOf(base));
+            for (std::size_t k = 0; k < item.segments.size(); ++k) {
+                QGraphicsRectItem* segment = item.segments[k];
+                const double value = k < item.values.size() ? item.values[k] : 0;
+                const double from = static_cast<int>(k) < base->count() ? base->at(int(k)) : 0;
+                if (!(value > 0)) {
+                    segment->setVisible(false);
+                    continue;
+                }
+                const double x0 = double(k) - bars->barWidth() / 2 + place * share;
+                const QPointF a = chart->mapToPosition(QPointF(x0, from + value), bars);
+                const QPointF b = chart->mapToPosition(QPointF(x0 + share, from), bars);
+                const QRectF rect = QRectF(a, b).normalized();
+                if (segment->rect() != rect) {
+                    segment->setRect(rect);
+                }
+                const QString tip = QString::fromStdString(HoverText(int(i), int(k)));
+                if (segment->toolTip() != tip) {
+                    segment->setToolTip(tip);
+                }
+                segment->setVisible(true);
+            }
+        }
     }
 
     // The right margin holds the widest level label; changed only when that width changes.
@@ -482,7 +605,7 @@ public:
         drawnLevels = nextLevels;
         slotCount = nextSlots;
         if (rebuild) {
-            Build(next, nextLevels.size());
+            Build(next, nextLevels.size(), nextSlots);
         }
         Apply(next);
         if (const QString title = QString::fromStdString(next.Title); chart->title() != title) {
@@ -496,14 +619,7 @@ public:
     }
 
     static std::vector<ChartLevel> LevelsDrawn(const ChartData& next) {
-        double top = 0;
-        for (const ChartSeries& s : next.Series) {
-            for (double v : s.Values) {
-                if (std::isfinite(v)) {
-                    top = std::max(top, v);
-                }
-            }
-        }
+        const double top = ValueRange(next).first;
         std::vector<ChartLevel> sorted = next.Levels;
         std::stable_sort(
             sorted.begin(), sorted.end(),
@@ -527,6 +643,10 @@ public:
             text += " (" + data.XSubLabels[static_cast<std::size_t>(slot)] + ")";
         }
         text += ", " + s.Name + ": " + data.ValuePrefix + ThousandsText(value);
+        if (static_cast<std::size_t>(slot) < s.Notes.size() &&
+            !s.Notes[static_cast<std::size_t>(slot)].empty()) {
+            text += " (" + s.Notes[static_cast<std::size_t>(slot)] + ")";
+        }
         return text;
     }
 
@@ -571,6 +691,7 @@ public:
     std::string SeriesName(int series) override;
     ChartSeriesKind SeriesKind(int series) override;
     std::vector<double> SeriesValues(int series) override;
+    int SeriesStackedOn(int series) override;
     std::vector<ChartLevel> DrawnLevels() override;
     std::vector<ChartRect> LevelLabelRects() override;
     std::vector<ChartRect> BarRects() override;
@@ -582,6 +703,7 @@ public:
     double YAxisMax() override;
     std::vector<std::string> XAxisLabels() override;
     std::vector<std::string> YAxisLabels() override;
+    std::vector<std::string> LegendTexts() override;
     const ChartData& Data() override { return data; }
     std::string LastHoverText() override { return lastHover; }
     QChartView* View() override {
@@ -604,7 +726,7 @@ std::string ChartDrawing::SeriesName(int series) {
 ChartSeriesKind ChartDrawing::SeriesKind(int series) {
     Flush();
     const SeriesItem& item = this->series.at(static_cast<std::size_t>(series));
-    if (item.set != nullptr) {
+    if (item.set != nullptr || item.stackOn >= 0) {
         return ChartSeriesKind::Bars;
     }
     return item.line->pen().style() == Qt::SolidLine ? ChartSeriesKind::Line
@@ -615,7 +737,9 @@ std::vector<double> ChartDrawing::SeriesValues(int series) {
     Flush();
     const SeriesItem& item = this->series.at(static_cast<std::size_t>(series));
     std::vector<double> values;
-    if (item.set != nullptr) {
+    if (item.stackOn >= 0) {
+        values = item.values;
+    } else if (item.set != nullptr) {
         for (int k = 0; k < item.set->count(); ++k) {
             values.push_back(item.set->at(k));
         }
@@ -625,6 +749,11 @@ std::vector<double> ChartDrawing::SeriesValues(int series) {
         }
     }
     return values;
+}
+
+int ChartDrawing::SeriesStackedOn(int series) {
+    Flush();
+    return this->series.at(static_cast<std::size_t>(series)).stackOn;
 }
 
 std::vector<ChartLevel> ChartDrawing::DrawnLevels() {
@@ -668,6 +797,9 @@ std::vector<ChartRect> ChartDrawing::BarRects() {
         for (const SeriesItem& item : this->series) {
             if (item.set != nullptr && k < item.set->count()) {
                 top = std::max(top, item.set->at(k));
+            } else if (item.stackOn >= 0 && static_cast<std::size_t>(k) < item.values.size()) {
+                const QBarSet* base = this->series[static_cast<std::size_t>(item.stackOn)].set;
+                top = std::max(top, base->at(k) + item.values[static_cast<std::size_t>(k)]);
             }
         }
         if (top <= 0) {
@@ -746,4 +878,34 @@ std::vector<std::string> ChartDrawing::YAxisLabels() {
 
 extern "C" TChart::Impl* PelladonMakeChartDrawing(QStackedWidget* stack) {
     return new ChartDrawing(stack);
+}
+
+std::vector<std::string> ChartDrawing::LegendTexts() {
+    Flush();
+    // The legend draws each entry's text in a text item of its own, shortened to the room the
+    // legend has; read back in the legend's order, visible entries only.
+    std::vector<std::pair<QPointF, std::string>> found;
+    const QList<QGraphicsItem*> children = this->chart->legend()->childItems();
+    std::vector<QGraphicsItem*> todo(children.begin(), children.end());
+    while (!todo.empty()) {
+        QGraphicsItem* item = todo.back();
+        todo.pop_back();
+        if (!item->isVisible()) {
+            continue;
+        }
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+            found.emplace_back(text->scenePos(), text->document()->toPlainText().toStdString());
+        }
+        for (QGraphicsItem* child : item->childItems()) {
+            todo.push_back(child);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    std::vector<std::string> texts;
+    for (auto& [pos, text] : found) {
+        texts.push_back(std::move(text));
+    }
+    return texts;
 }

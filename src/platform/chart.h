@@ -9,7 +9,8 @@
 
 class QChartView;
 
-// How a series is drawn. Bars of several series stand side by side in each slot.
+// How a series is drawn. Bars of several series stand side by side in each slot, unless a series
+// is stacked on another.
 enum class ChartSeriesKind { Bars, Line, DashedLine };
 
 // One series: a value for each slot of the x axis, from the chart's first x on.
@@ -20,6 +21,15 @@ struct ChartSeries {
     // Series with the same colour index share a colour (a solid line and its dashed twin); -1
     // takes the next colour of the theme.
     int Color = -1;
+    // A Bars series may stand on the bars of an earlier Bars series that stands by itself (its
+    // index here): in each slot its bar starts at the top of that one's, and the axis reaches
+    // their sum. -1 stands beside the others.
+    int StackOn = -1;
+    // Per slot, words the hover text adds after the value (" (…)"); none where empty or missing.
+    std::vector<std::string> Notes{};
+    // A stacked series or a line may leave the legend to a twin that names them both, or to a
+    // line without values that stands in the legend for several (a key: "Dashed: ...").
+    bool InLegend = true;
 };
 
 // A horizontal line across the plot with a label at its right end.
@@ -86,10 +96,12 @@ public:
     std::string SeriesName(int series) const;
     ChartSeriesKind SeriesKind(int series) const;
     std::vector<double> SeriesValues(int series) const;
+    // The series a series is drawn stacked on, -1 for none.
+    int SeriesStackedOn(int series) const;
     std::vector<ChartLevel> DrawnLevels() const;
     // Where the labels of the drawn levels lie (the visible ones), and the slots' bars: for each
-    // slot with a bar above 0, the rectangle from the axis to its highest bar across the slot's
-    // width; both in the view's pixels as last laid out.
+    // slot with a bar above 0, the rectangle from the axis to its highest bar (stacked bars
+    // counting to their tops) across the slot's width; both in the view's pixels as last laid out.
     std::vector<ChartRect> LevelLabelRects() const;
     std::vector<ChartRect> BarRects() const;
     // The rectangle of the plot, in the same pixels.
@@ -102,6 +114,8 @@ public:
     double YAxisMax() const;
     std::vector<std::string> XAxisLabels() const;
     std::vector<std::string> YAxisLabels() const;
+    // The legend's entries as drawn, in order, shortened where the legend had no room for them.
+    std::vector<std::string> LegendTexts() const;
 
     // The tool tip of a bar or point (series, slot): "Age 67: $12,345" and the series' name.
     std::string HoverText(int series, int slot) const;

@@ -76,6 +76,14 @@ std::vector<double> TChart::SeriesValues(int series) const {
     return impl_->SeriesValues(series);
 }
 
+int TChart::SeriesStackedOn(int series) const {
+    return impl_->SeriesStackedOn(series);
+}
+
+std::vector<std::string> TChart::LegendTexts() const {
+    return impl_->LegendTexts();
+}
+
 std::vector<ChartLevel> TChart::DrawnLevels() const {
     return impl_->DrawnLevels();
 }

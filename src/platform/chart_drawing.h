@@ -20,6 +20,7 @@ public:
     virtual std::string SeriesName(int series) = 0;
     virtual ChartSeriesKind SeriesKind(int series) = 0;
     virtual std::vector<double> SeriesValues(int series) = 0;
+    virtual int SeriesStackedOn(int series) = 0;
     virtual std::vector<ChartLevel> DrawnLevels() = 0;
     virtual std::vector<ChartRect> LevelLabelRects() = 0;
     virtual std::vector<ChartRect> BarRects() = 0;
@@ -31,6 +32,7 @@ public:
     virtual double YAxisMax() = 0;
     virtual std::vector<std::string> XAxisLabels() = 0;
     virtual std::vector<std::string> YAxisLabels() = 0;
+    virtual std::vector<std::string> LegendTexts() = 0;
     virtual std::string HoverText(int series, int slot) const = 0;
     virtual std::string LastHoverText() = 0;
     virtual QChartView* View() = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/amounts.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
 #include "model/plan_figures.h"
 #include "model/plan_rules.h"
@@ -20,6 +21,8 @@ constexpr int TabHeight = 28;
 constexpr int NonIRAColor = 0;
 constexpr int IRAColor = 1;
 constexpr int RothColor = 2;
+constexpr int SurchargeColor = 2;
+constexpr int KeyColor = 5; // the theme's grey
 
 constexpr const char* StoppedNotice =
     "The last run stopped when your savings balance exceeded program limits, so there is nothing "
@@ -95,6 +98,18 @@ void AddBracketTops(ChartData& income, const Plan& plan, const RunFigures& shown
             break;
         }
     }
+}
+
+// The present worth of each year's Medicare surcharges, stacked on the tax of series base.
+ChartSeries Surcharges(const RunFigures& figures, const std::string& name, int base) {
+    ChartSeries s{name, ChartSeriesKind::Bars, ByAge(figures, &YearFigures::PWMedicare),
+                  SurchargeColor, base};
+    for (int age = figures.FirstAge; age <= figures.LastAge(); ++age) {
+        const float surcharge = figures.Years[age].MedicareSurcharge;
+        s.Notes.push_back(surcharge > 0 ? Dollars(surcharge) + " in that year's dollars"
+                                        : std::string());
+    }
+    return s;
 }
 
 ChartData ByAgeChart(const Plan& plan, const RunFigures& shown, const std::string& title) {
@@ -234,17 +249,42 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
 
     ChartData tax = ByAgeChart(plan_, shown, "Present worth of federal tax");
     std::string shownName = "This plan: " + Dollars(shown.TotalFedTax);
-    std::string withoutName = "Without early withdrawals: ";
+    // With the surcharges' entry too the legend has room for the two totals only, shortly named:
+    // what the plan saves goes to the title.
+    const bool surcharges = CountsMedicare(plan_);
+    std::string withoutName = surcharges ? "None early: " : "Without early withdrawals: ";
+    std::string surchargesTitle = "Present worth of federal tax and Medicare surcharges";
     if (const auto difference = CompareTotals(shown, without)) {
-        shownName +=
-            std::string(difference->Saves ? ", saves " : ", costs ") + Dollars(difference->Amount);
+        const std::string saving =
+            std::string(difference->Saves ? "saves " : "costs ") + Dollars(difference->Amount);
+        if (surcharges) {
+            surchargesTitle += "; this plan " + saving;
+        } else {
+            shownName += ", " + saving;
+        }
         withoutName += Dollars(without.TotalFedTax);
     } else {
         withoutName += "stops at the program limits";
     }
-    tax.Series = {{shownName, ChartSeriesKind::Bars, ByAge(shown, &YearFigures::PWFedTax)},
-                  {withoutName, ChartSeriesKind::Bars, ByAge(without, &YearFigures::PWFedTax)}};
-    tax.Description = "Bars of the present worth of each year's federal tax. " + totals;
+    if (surcharges) {
+        // Each year's surcharges stand on its tax, both in present worth, so that a bar is what
+        // the total counts; the hover names the surcharges undiscounted as the grid shows them.
+        tax.Series = {
+            {shownName, ChartSeriesKind::Bars, ByAge(shown, &YearFigures::PWTaxAlone)},
+            {withoutName, ChartSeriesKind::Bars, ByAge(without, &YearFigures::PWTaxAlone)},
+            Surcharges(shown, "Medicare surcharges", 0),
+            Surcharges(without, "Medicare surcharges without early withdrawals", 1),
+        };
+        tax.Series.back().InLegend = false;
+        tax.Title = surchargesTitle;
+        tax.Description = "Bars of the present worth of each year's federal tax with that of "
+                          "its Medicare surcharges stacked on it. " +
+                          totals;
+    } else {
+        tax.Series = {{shownName, ChartSeriesKind::Bars, ByAge(shown, &YearFigures::PWFedTax)},
+                      {withoutName, ChartSeriesKind::Bars, ByAge(without, &YearFigures::PWFedTax)}};
+        tax.Description = "Bars of the present worth of each year's federal tax. " + totals;
+    }
     chartTax.SetData(tax);
 
     ChartData balances = ByAgeChart(plan_, shown, "Balances at the end of each year");
@@ -264,6 +304,15 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
         balances.Series.push_back({"Roth without early withdrawals", ChartSeriesKind::DashedLine,
                                    ByAge(without, &YearFigures::RothBalance), RothColor});
         accounts = "Non-IRA, IRA and Roth";
+        // Six entries do not fit the legend's row: the dashed lines share one entry that says
+        // what dashes mean, and keep their full names for hovering and screen readers.
+        for (ChartSeries& line : balances.Series) {
+            if (line.Kind == ChartSeriesKind::DashedLine) {
+                line.InLegend = false;
+            }
+        }
+        balances.Series.push_back(
+            {"Dashed: without early withdrawals", ChartSeriesKind::DashedLine, {}, KeyColor});
     }
     balances.Description = "Lines of the " + accounts +
                            " balances, this plan solid and the plan without early withdrawals "

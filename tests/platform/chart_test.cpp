@@ -199,11 +199,13 @@ TEST_F(ChartFixture, TheXAxisCanShowASecondLineUnderEachLabel) {
 }
 
 // The labels of the levels never lie on a bar, whatever the bars reach: tall bars everywhere,
-// bars right at a level, at the left and right ends, few slots and many.
+// bars right at a level, at the left and right ends, few slots and many, and bars with others
+// stacked on them up to the top level.
 TEST_F(ChartFixture, LevelLabelsStayClearOfEveryBar) {
     struct Case {
         const char* name;
         std::vector<double> bars;
+        std::vector<double> stacked = {};
     };
     std::vector<double> highEverywhere(46, 150000);
     std::vector<double> rising;
@@ -215,11 +217,16 @@ TEST_F(ChartFixture, LevelLabelsStayClearOfEveryBar) {
         {"rising to the right", rising},
         {"at the levels", {42350, 102300, 155950, 42350, 102300}},
         {"one slot", {278450}},
+        {"stacked to the top level", rising, std::vector<double>(46, 60000)},
+        {"stacked in one slot", {150000}, {128450}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChartData d = Sample();
         d.Series = {{"Taxable income", ChartSeriesKind::Bars, c.bars}};
+        if (!c.stacked.empty()) {
+            d.Series.push_back({"On top", ChartSeriesKind::Bars, c.stacked, -1, 0});
+        }
         d.Levels = {{42350, "top of 15 %"},
                     {102300, "top of 28 %"},
                     {155950, "top of 31 %"},
@@ -267,3 +274,41 @@ TEST_F(ChartFixture, ADashedLineHasADashedLegendMarker) {
 }
 
 } // namespace
+
+// A stacked series stands on its base's bars: the axis and the bars' rectangles reach the sum,
+// and only a Bars series on an earlier Bars series that stands by itself is stacked.
+TEST_F(ChartFixture, StackedBarsStandOnTheirBaseAndReachTheSum) {
+    ChartData d = Sample();
+    d.Levels.clear();
+    d.Series = {{"Tax", ChartSeriesKind::Bars, {1000, 2000, 3000}},
+                {"Other", ChartSeriesKind::Bars, {500, 500, 500}},
+                {"Extra", ChartSeriesKind::Bars, {0, 0, 7000}, -1, 0},
+                {"Line", ChartSeriesKind::Line, {1, 2, 3}, -1, 0},
+                {"On a stack", ChartSeriesKind::Bars, {9, 9, 9}, -1, 2}};
+    d.Series[2].Notes = {"", "", "7,000 then"};
+    chart.SetData(d);
+    QApplication::processEvents();
+    ASSERT_EQ(chart.SeriesCount(), 5);
+    EXPECT_EQ(chart.SeriesStackedOn(0), -1);
+    EXPECT_EQ(chart.SeriesStackedOn(2), 0);
+    EXPECT_EQ(chart.SeriesStackedOn(3), -1) << "a line stands by itself";
+    EXPECT_EQ(chart.SeriesStackedOn(4), -1) << "nothing stacks on a stack";
+    EXPECT_EQ(chart.SeriesKind(2), ChartSeriesKind::Bars);
+    EXPECT_EQ(chart.SeriesValues(2), (std::vector<double>{0, 0, 7000}));
+    EXPECT_GE(chart.YAxisMax(), 10000);
+    const ChartRect plot = chart.PlotRect();
+    const std::vector<ChartRect> bars = chart.BarRects();
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_NEAR(bars[2].Height, 10000 * plot.Height / chart.YAxisMax(), 1.5);
+    EXPECT_EQ(chart.HoverText(2, 2), "Age 67, Extra: $7,000 (7,000 then)");
+
+    // The values move without a rebuild; taking the stack away draws the bars as before.
+    d.Series[2].Values = {0, 0, 1000};
+    chart.SetData(d);
+    EXPECT_EQ(chart.SeriesValues(2), (std::vector<double>{0, 0, 1000}));
+    EXPECT_LT(chart.YAxisMax(), 10000);
+    d.Series.erase(d.Series.begin() + 2, d.Series.end());
+    chart.SetData(d);
+    EXPECT_EQ(chart.SeriesCount(), 2);
+    EXPECT_EQ(chart.SeriesStackedOn(1), -1);
+}

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/amounts.h"
 #include "model/plan.h"
@@ -239,7 +241,7 @@ TEST_F(RothMedicareScreens, TheBalancesChartDrawsTheRothWhileThePlanHasOne) {
     MenuItem(results, "mnuShowChart").trigger();
     ASSERT_NE(results.PlanChart(), nullptr);
     const TChart& balances = results.PlanChart()->chartBalances;
-    ASSERT_EQ(balances.Data().Series.size(), 6u);
+    ASSERT_EQ(balances.Data().Series.size(), 7u) << "with the dashed lines' legend entry";
     EXPECT_EQ(balances.Data().Series[4].Name, "Roth");
     EXPECT_EQ(balances.SeriesValues(4).at(0), 50000); // no growth, nothing drawn from it
 }
@@ -292,3 +294,110 @@ TEST_F(RothMedicareScreens, CopyTableTakesTheExtraColumns) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether a legend entry reads in full: the legend shortens what does not fit with "...".
+bool Elided(const std::string& text) {
+    return text.find("...") != std::string::npos || text.find("\u2026") != std::string::npos;
+}
+
+} // namespace
+
+TEST_F(RothMedicareScreens, TheTaxTabStacksTheSurchargesOnTheTaxWhileTheyAreCounted) {
+    EnterPlan();
+    plan.PlannedIRAWithdraw[65] = 140'000; // the second tier at 67
+    ShowResults();
+    MenuItem(results, "mnuShowChart").trigger();
+    ASSERT_NE(results.PlanChart(), nullptr);
+    const TChart& tax = results.PlanChart()->chartTax;
+    ASSERT_EQ(tax.SeriesCount(), 2) << "not counted: the tab as it always was";
+    const std::vector<double> uncounted = tax.SeriesValues(0);
+
+    BackToDataInput();
+    MenuItem(input, "mnuMedicare").trigger();
+    ShowResults();
+    const TChart& counted = results.PlanChart()->chartTax;
+    ASSERT_EQ(counted.SeriesCount(), 4);
+    EXPECT_EQ(counted.SeriesName(2), "Medicare surcharges");
+    EXPECT_EQ(counted.SeriesStackedOn(2), 0);
+    EXPECT_EQ(counted.SeriesStackedOn(3), 1);
+    EXPECT_EQ(counted.SeriesKind(2), ChartSeriesKind::Bars);
+    // No growth: present worth is the year's own dollars. The tax stays as it was; the
+    // surcharge of 67 stands on it and the legend names the surcharges once.
+    EXPECT_EQ(counted.SeriesValues(0), uncounted);
+    EXPECT_EQ(counted.SeriesValues(2).at(2), 2885);
+    EXPECT_EQ(counted.SeriesValues(2).at(0), 0);
+    EXPECT_NE(counted.HoverText(2, 2).find("$2,885"), std::string::npos) << counted.HoverText(2, 2);
+    results.PlanChart()->tabViews.SetTabIndex(1);
+    results.PlanChart()->tabViewsChange();
+    QCoreApplication::processEvents();
+    const std::vector<std::string> legend = counted.LegendTexts();
+    EXPECT_EQ(std::count(legend.begin(), legend.end(), "Medicare surcharges"), 1)
+        << testing::PrintToString(legend);
+    ASSERT_EQ(legend.size(), 3u);
+    for (const std::string& entry : legend) {
+        EXPECT_FALSE(Elided(entry)) << entry;
+    }
+    {
+        // Narrower, beside a wider table, the entries still read in full.
+        TPlanChart& chart = *results.PlanChart();
+        const FormRect wide = chart.FrameRect();
+        FormRect narrow = wide;
+        narrow.Width = 560;
+        chart.SetBounds(narrow);
+        QCoreApplication::processEvents();
+        for (const std::string& entry : counted.LegendTexts()) {
+            EXPECT_FALSE(Elided(entry)) << "560: " << entry;
+        }
+        chart.SetBounds(wide);
+        QCoreApplication::processEvents();
+    }
+    // The bar of 67 reaches the tax and the surcharge together.
+    const ChartRect plot = counted.PlotRect();
+    const std::vector<ChartRect> bars = counted.BarRects();
+    const double slotWidth = plot.Width / static_cast<double>(uncounted.size());
+    const double middle = plot.Left + 2.5 * slotWidth;
+    const auto at67 = std::find_if(bars.begin(), bars.end(), [&](const ChartRect& r) {
+        return r.Left <= middle && middle <= r.Left + r.Width;
+    });
+    ASSERT_NE(at67, bars.end());
+    const double perDollar = plot.Height / counted.YAxisMax();
+    EXPECT_NEAR(at67->Height, (uncounted.at(2) + 2885) * perDollar, 2.0);
+
+    BackToDataInput();
+    MenuItem(input, "mnuMedicare").trigger();
+    ShowResults();
+    EXPECT_EQ(results.PlanChart()->chartTax.SeriesCount(), 2) << "off again, the stack goes";
+}
+
+TEST_F(RothMedicareScreens, EveryBalancesLegendEntryReadsInFullWithTheRoth) {
+    EnterPlan();
+    Click(Control<QRadioButton>(input, "RadioBtnToRoth"));
+    auto& roth = Control<QLineEdit>(input, "editRoth");
+    roth.selectAll();
+    Type(roth, "100000");
+    ShowResults();
+    MenuItem(results, "mnuShowChart").trigger();
+    ASSERT_NE(results.PlanChart(), nullptr);
+    TPlanChart& chart = *results.PlanChart();
+    chart.tabViews.SetTabIndex(2);
+    chart.tabViewsChange();
+    for (const int width : {660, 500}) {
+        FormRect bounds = chart.FrameRect();
+        bounds.Width = width;
+        chart.SetBounds(bounds);
+        QCoreApplication::processEvents();
+        const TChart& balances = chart.chartBalances;
+        const std::vector<std::string> legend = balances.LegendTexts();
+        // The solid lines by name, the dashed ones by one entry that says what dashes mean.
+        EXPECT_EQ(legend, (std::vector<std::string>{"Non-IRA", "IRA", "Roth",
+                                                    "Dashed: without early withdrawals"}))
+            << width;
+        for (const std::string& entry : legend) {
+            EXPECT_FALSE(Elided(entry)) << width << ": " << entry;
+        }
+        EXPECT_EQ(balances.SeriesName(5), "Roth without early withdrawals");
+        EXPECT_EQ(balances.SeriesKind(6), ChartSeriesKind::DashedLine);
+    }
+}
