@@ -26,8 +26,12 @@ double LawFactor(int inflation, int taxYear) {
 }
 } // namespace
 
+bool MedicareApplies(const Plan& plan) {
+    return LawOf(plan).TakesOptions;
+}
+
 bool CountsMedicare(const Plan& plan) {
-    return plan.CountMedicare && LawOf(plan).TakesOptions;
+    return plan.CountMedicare && MedicareApplies(plan);
 }
 
 bool SurchargesWouldApply(const Plan& plan) {

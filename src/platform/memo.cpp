@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
@@ -103,8 +106,21 @@ protected:
         FitScrollRange();
     }
     // A covered control's own access key would still press it through Qt's shortcut map.
+    // Qt's arrow keys among radio buttons of one group check the next one whatever its focus
+    // policy: a button in view moves only among the buttons in view.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Shortcut) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button != nullptr && !IsCoveredByPanel(*button) && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
+                key == Qt::Key_Right) {
+                MoveAmongButtonsInView(*button, key);
+                return true;
+            }
+            return false;
+        }
+        if (event->type() == QEvent::Shortcut &&
+            IsCoveredByPanel(*static_cast<QWidget*>(watched))) {
             return true;
         }
         return QPlainTextEdit::eventFilter(watched, event);
@@ -129,6 +145,12 @@ private:
             w->setProperty(kCoveredProperty, true);
             w->installEventFilter(this);
         }
+        for (QAbstractButton* b : client->findChildren<QAbstractButton*>()) {
+            if (!IsCoveredByPanel(*b) && (b->autoExclusive() || b->group() != nullptr)) {
+                inView_.push_back(b);
+                b->installEventFilter(this);
+            }
+        }
         QWidget* focused = window()->focusWidget();
         if (focused != nullptr && focused->property(kCoveredProperty).toBool()) {
             TakeFocus();
@@ -143,6 +165,66 @@ private:
             }
         }
         covered_.clear();
+        for (const QPointer<QAbstractButton>& b : inView_) {
+            if (b != nullptr) {
+                b->removeEventFilter(this);
+            }
+        }
+        inView_.clear();
+    }
+
+    // As Qt moves among the buttons of a group (the nearest in the key's direction, one in line
+    // first; a checked button passes the check on), over the buttons in view only.
+    static void MoveAmongButtonsInView(QAbstractButton& from, int key) {
+        QList<QAbstractButton*> group;
+        if (from.group() != nullptr) {
+            group = from.group()->buttons();
+        } else if (from.parentWidget() != nullptr) {
+            for (QAbstractButton* b : from.parentWidget()->findChildren<QAbstractButton*>()) {
+                if (b->autoExclusive() && b->group() == nullptr) {
+                    group.push_back(b);
+                }
+            }
+        }
+        const QRect target(from.mapToGlobal(QPoint(0, 0)), from.size());
+        const QPoint goal = target.center();
+        QAbstractButton* candidate = nullptr;
+        qint64 best = 0;
+        for (QAbstractButton* b : group) {
+            if (b == &from || b->window() != from.window() || !b->isEnabled() || b->isHidden() ||
+                IsCoveredByPanel(*b)) {
+                continue;
+            }
+            const QRect area(b->mapToGlobal(QPoint(0, 0)), b->size());
+            const QPoint p = area.center();
+            const qint64 dx = qAbs(p.x() - goal.x());
+            const qint64 dy = qAbs(p.y() - goal.y());
+            const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
+            qint64 score = 0;
+            if (vertical && area.x() < target.right() && target.x() < area.right()) {
+                score = (dy << 16) + dx;
+            } else if (!vertical && area.y() < target.bottom() && target.y() < area.bottom()) {
+                score = (dx << 16) + dy;
+            } else {
+                score = (qint64{1} << 30) + dx * dx + dy * dy;
+            }
+            const bool ahead = (key == Qt::Key_Up && p.y() < goal.y()) ||
+                               (key == Qt::Key_Down && p.y() > goal.y()) ||
+                               (key == Qt::Key_Left && p.x() < goal.x()) ||
+                               (key == Qt::Key_Right && p.x() > goal.x());
+            if (ahead && (candidate == nullptr || score < best)) {
+                candidate = b;
+                best = score;
+            }
+        }
+        if (candidate == nullptr) {
+            return;
+        }
+        if (from.isCheckable() && from.isChecked() && candidate->isCheckable()) {
+            candidate->click();
+        }
+        candidate->setFocus(key == Qt::Key_Up || key == Qt::Key_Left ? Qt::BacktabFocusReason
+                                                                     : Qt::TabFocusReason);
     }
 
     static QWidget* Step(QWidget* w, bool next) {
@@ -164,6 +246,7 @@ private:
         Qt::FocusPolicy policy;
     };
     std::vector<CoveredControl> covered_;
+    std::vector<QPointer<QAbstractButton>> inView_;
     QPointer<QWidget> focusBefore_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "model/amounts.h"
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
 #include "model/plan_options.h"
@@ -420,6 +421,9 @@ void TDataInput::ShowTaxLaw() {
     const std::string item = "mnuLaw" + std::string(LawOf(plan_).Key);
     MainMenu1.SetChecked(item, true);
     MainMenu1.SetChecked("mnuMedicare", plan_.CountMedicare);
+    // The plan keeps the choice under a law without the surcharges; the item is offered again
+    // with it under a law that has them.
+    MainMenu1.SetEnabled("mnuMedicare", MedicareApplies(plan_));
     for (const MenuRow<TDataInput>& row : kMenu) {
         if (row.Name == item) {
             lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));
