@@ -26,12 +26,12 @@ double LawFactor(int inflation, int taxYear) {
 }
 } // namespace
 
-bool MedicareApplies(const Plan& plan) {
+bool LawHasMedicare(const Plan& plan) {
     return LawOf(plan).TakesOptions;
 }
 
 bool CountsMedicare(const Plan& plan) {
-    return plan.CountMedicare && MedicareApplies(plan);
+    return plan.CountMedicare && LawHasMedicare(plan);
 }
 
 bool SurchargesWouldApply(const Plan& plan) {

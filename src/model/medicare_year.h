@@ -8,10 +8,8 @@
 struct Plan;
 struct Year2026;
 
-// Whether the plan's law has Medicare's surcharges (2026 law); the Data Input screen offers the
-// choice to count them only then.
-bool MedicareApplies(const Plan& plan);
-
+// Whether the plan's law has Medicare's surcharges to count (2026 law, not the 1998 tables).
+bool LawHasMedicare(const Plan& plan);
 // Whether the plan's total counts Medicare's surcharges: asked for, under a law that has them
 // (2026 law; the 1998 tables ignore the choice).
 bool CountsMedicare(const Plan& plan);

@@ -419,13 +419,25 @@ void TStringGrid::CopyToClipboard(const std::vector<int>& cols, int firstRow, in
     }
     CheckCell(0, firstRow);
     CheckCell(0, lastRow);
-    QString text = QString::fromStdString(before);
+    std::vector<std::vector<std::string>> lines;
     for (int row = firstRow; row <= lastRow; ++row) {
-        for (std::size_t i = 0; i < cols.size(); ++i) {
+        std::vector<std::string>& line = lines.emplace_back();
+        for (int col : cols) {
+            line.push_back(Cell(col, row));
+        }
+    }
+    CopyCellsToClipboard(lines, before);
+}
+
+void TStringGrid::CopyCellsToClipboard(const std::vector<std::vector<std::string>>& lines,
+                                       const std::string& before) {
+    QString text = QString::fromStdString(before);
+    for (const std::vector<std::string>& line : lines) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
             if (i > 0) {
                 text += QLatin1Char('\t');
             }
-            QString cell = QString::fromStdString(Cell(cols[i], row));
+            QString cell = QString::fromStdString(line[i]);
             cell.replace(QLatin1Char('\t'), QLatin1Char(' '))
                 .replace(QLatin1Char('\r'), QLatin1Char(' '))
                 .replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -83,6 +83,10 @@ public:
     // PlatformError outside the grid. The text of before, when given, goes first as it is.
     void CopyToClipboard(const std::vector<int>& cols, int firstRow, int lastRow,
                          const std::string& before = {}) const;
+    // The same for cells a screen has put together itself (a line per inner vector), cleaned the
+    // same way, after before.
+    static void CopyCellsToClipboard(const std::vector<std::vector<std::string>>& lines,
+                                     const std::string& before = {});
 
     std::function<void()> OnClick;
     // The name a screen reader gives the data cell at (col, row), asked when it reads the cell

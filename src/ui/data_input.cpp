@@ -423,7 +423,7 @@ void TDataInput::ShowTaxLaw() {
     MainMenu1.SetChecked("mnuMedicare", plan_.CountMedicare);
     // The plan keeps the choice under a law without the surcharges; the item is offered again
     // with it under a law that has them.
-    MainMenu1.SetEnabled("mnuMedicare", MedicareApplies(plan_));
+    MainMenu1.SetEnabled("mnuMedicare", LawHasMedicare(plan_));
     for (const MenuRow<TDataInput>& row : kMenu) {
         if (row.Name == item) {
             lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));

@@ -93,14 +93,9 @@ consteval const ControlRow& Row(std::string_view name) {
     return RowOf(kControls, name);
 }
 
-// Where a person reads the total, the table names the law it follows when the law has a name
-// for captions (the 1998 tables keep the designed caption).
-constexpr std::string_view TaxTotalCaptionStart = "Total Federal Tax, ";
 constexpr std::string_view ResultsTableCaption = "Results Table";
 // The smallest face a long caption of the total may take.
 constexpr int SmallestCaptionPixels = 11;
-// While the total counts Medicare's surcharges as well.
-constexpr std::string_view TaxAndMedicareCaptionStart = "Total Federal Tax and Medicare, ";
 // The smallest chart worth putting beside or below the table; with less room it takes the larger
 // free strip.
 constexpr int ChartMinWidth = 480;
@@ -190,10 +185,10 @@ TDisplayScreen::TDisplayScreen(TApplication& app, Plan& plan, const Screens& scr
 void TDisplayScreen::ShowTaxLaw() {
     const ControlRow& designed = Row("lblTaxTotal");
     lblTaxTotal.SetBounds(designed.Left, designed.Top, designed.Width, designed.Height);
-    if (const std::string_view lawName = LawOf(plan_).Name; !lawName.empty()) {
-        const std::string caption =
-            std::string(CountsMedicare(plan_) ? TaxAndMedicareCaptionStart : TaxTotalCaptionStart) +
-            std::string(lawName);
+    // Where a person reads the total, the table names the law it follows when the law has a name
+    // for captions (the 1998 tables keep the designed caption).
+    if (!LawOf(plan_).Name.empty()) {
+        const std::string caption = TotalCaption(plan_);
         lblTaxTotal.SetCaption(caption);
         editTotalFedTax.SetAccessibleName(caption);
         // The longer caption keeps the designed right edge, clear of the grid's right side, and
@@ -538,8 +533,8 @@ void TDisplayScreen::FormHide() {
 
 void TDisplayScreen::mnuCopyTableClick() {
     // The lines above the rows make a pasted table readable on its own: what it was run for.
-    grdDisplay.CopyToClipboard(ShownResultsColumns(plan_), 0, grdDisplay.RowCount() - 1,
-                               CopiedPlanLines(plan_, comparison_));
+    TStringGrid::CopyCellsToClipboard(CopiedResultsCells(grdDisplay, plan_),
+                                      CopiedPlanLines(plan_, comparison_));
 }
 
 void TDisplayScreen::grdDisplayCopy() {

@@ -7,6 +7,7 @@
 
 #include "model/amounts.h"
 #include "model/plan.h"
+#include "model/plan_options.h"
 #include "model/plan_rules.h"
 #include "model/projection.h"
 #include "model/results_row.h"
@@ -47,6 +48,13 @@ constexpr std::array<ColumnLayout, ResultsColumnCount> Columns = {{
     {"",          "",          0, ""},
 }};
 // clang-format on
+
+// The last designed column, empty, at the grid's default width so the columns fill the grid.
+constexpr int FillerColumn = ResultsColumnCount - 1;
+constexpr int DividerWidth = 1;
+// The heading of the column that marks the survivor's rows in a copied table.
+constexpr const char* SurvivorCopyTop = "Survivor";
+constexpr const char* SurvivorCopyBottom = "year";
 
 // The columns a plan may show after the specified ones, in their order.
 constexpr ColumnLayout RothColumn = {"  Roth", "Balance", 56, "Roth Balance"};
@@ -96,8 +104,10 @@ std::vector<int> ShownResultsColumns(const Plan& plan) {
 void SetUpExtraColumns(TStringGrid& grid, const Plan& plan) {
     const auto layouts = ExtraLayouts(plan);
     grid.SetColCount(ResultsColumnCount + static_cast<int>(layouts.size()));
-    // The designed columns fill the grid: the extra ones are reached by scrolling.
+    // The designed columns fill the grid: the extra ones are reached by scrolling. The filler
+    // after the designed ones would stand as an empty column before them; it becomes a divider.
     grid.SetHorizontalScrolling(!layouts.empty());
+    grid.SetColWidth(FillerColumn, layouts.empty() ? TStringGrid::DefaultColWidth : DividerWidth);
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         const int col = ResultsColumnCount + static_cast<int>(i);
         grid.SetCell(col, 0, layouts[i]->Top);
@@ -144,6 +154,35 @@ void WriteResultsRow(TStringGrid& grid, const Plan& plan, int age) {
     if (extra.Medicare && col < grid.ColCount()) {
         grid.SetCell(col, row, FormatAmount(values.MedicareSurcharge));
     }
+}
+
+std::vector<std::vector<std::string>> CopiedResultsCells(const TStringGrid& grid,
+                                                         const Plan& plan) {
+    const std::vector<int> cols = ShownResultsColumns(plan);
+    const bool survivors = FirstSurvivorAge(plan) != 0;
+    std::vector<std::vector<std::string>> lines;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        std::vector<std::string>& line = lines.emplace_back();
+        for (const int col : cols) {
+            line.push_back(grid.Cell(col, row));
+        }
+        if (!survivors) {
+            continue;
+        }
+        if (row < TStringGrid::FixedRows) {
+            line.emplace_back(row == 0 ? SurvivorCopyTop : SurvivorCopyBottom);
+            continue;
+        }
+        // The age goes as a number; its mark moves to the last column.
+        std::string& age = line.front();
+        std::string mark;
+        if (age.ends_with(SurvivorMark)) {
+            age.resize(age.size() - SurvivorMark.size());
+            mark = SurvivorMark;
+        }
+        line.push_back(mark);
+    }
+    return lines;
 }
 
 void ClearResultsRow(TStringGrid& grid, int row) {

@@ -31,7 +31,13 @@ std::vector<int> ExtraResultsColumns(const Plan& plan);
 // The filled columns and the plan's extra ones: what a row writes and Copy Table copies.
 std::vector<int> ShownResultsColumns(const Plan& plan);
 // Gives the grid the plan's extra columns, with their headers and widths, or none; before a run.
+// With extra columns, column 16 narrows to a divider so they follow the designed ones.
 void SetUpExtraColumns(TStringGrid& grid, const Plan& plan);
+
+// What Copy Table puts under its block: the two header lines and every row of the grid in the
+// shown columns, each age in plain digits; while the plan has survivor's years, a last column
+// holds the survivor's mark of their rows (empty for the others).
+std::vector<std::vector<std::string>> CopiedResultsCells(const TStringGrid& grid, const Plan& plan);
 
 // Two header rows and one row for every projected year, so every year that counts in the total
 // can be seen. The grid keeps at least one data row: with no year projected that row is blank.

@@ -7,11 +7,13 @@
 #include "model/amounts.h"
 #include "model/comparison.h"
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
 #include "model/plan_options.h"
 #include "model/plan_rules.h"
 #include "model/results_row.h"
+#include "model/roth.h"
 #include "model/search/find_minimum.h"
 #include "platform/conversions.h"
 
@@ -27,7 +29,20 @@ std::string SavesOrCosts(const TaxDifference& difference) {
                             : "costs " + FormatDollars(difference.Amount) + " more";
 }
 
+// The captions of the total; a law's name follows them.
+constexpr std::string_view TotalFedTaxCaption = "Total Federal Tax";
+constexpr std::string_view TaxAndMedicareCaption = "Total Federal Tax and Medicare";
+
 } // namespace
+
+std::string TotalCaption(const Plan& plan) {
+    const std::string_view law = LawOf(plan).Name;
+    if (law.empty()) {
+        return std::string(TotalFedTaxCaption);
+    }
+    return std::string(CountsMedicare(plan) ? TaxAndMedicareCaption : TotalFedTaxCaption) + ", " +
+           std::string(law);
+}
 
 std::string ArrowName(const std::string& caption) {
     if (caption == "/\\") {
@@ -68,6 +83,9 @@ std::string SavingLine(const Plan& plan, const ComparisonRun& runs) {
 std::string FindMinimumOutcome(const Plan& plan, const PlanSearch& search) {
     const float found = search.FoundTotal.value_or(0);
     std::string text = "Find Minimum: " + FormatDollars(found);
+    if (CountsMedicare(plan)) {
+        text += " in federal tax and Medicare surcharges";
+    }
     if (const std::string_view law = LawOf(plan).Name; !law.empty()) {
         text += " under " + std::string(law);
     }
@@ -126,11 +144,20 @@ std::string CopiedPlanLines(const Plan& plan, const ComparisonRun& runs) {
         line("Survivor", plan.Survives == Survivor::Spouse ? "Spouse" : "Self");
         line("Survivor's budget, % of the couple's", IntToStr(plan.SurvivorBudget));
     }
+    if (LawHasRoth(plan)) {
+        line("Roth IRA", FormatAmount(plan.Roth));
+        line("Early IRA withdrawals go",
+             plan.EarlyTo == EarlyDestination::Roth ? "to a Roth IRA (conversion)" : "to savings");
+    }
+    if (LawHasMedicare(plan)) {
+        line("Count Medicare Surcharges", plan.CountMedicare ? "Yes" : "No");
+    }
+    const std::string total = TotalCaption(plan);
     if (!runs.Shown().Completed()) {
         // A stopped run's total is a partial sum, and its rows end early.
-        return text + "Total Federal Tax\tnone, the run stops at the program limits\n\n";
+        return text + total + "\tnone, the run stops at the program limits\n\n";
     }
-    line("Total Federal Tax", FormatAmount(plan.TotalFedTax));
+    line(total, FormatAmount(plan.TotalFedTax));
     if (const std::optional<TaxDifference> saving = SavingAgainstNoEarly(runs)) {
         line("Saving against no early withdrawals",
              FormatAmount(saving->Saves ? saving->Amount : -saving->Amount));

@@ -201,6 +201,16 @@ TEST(HelpTopics, FindMinimumTopicIsShortLinedAndNamesThePlanCommands) {
          {"Change Monthly Budget", "Undo", "Redo", "Show Chart", "Copy Table"}) {
         EXPECT_NE(all.find(command), std::string::npos) << command;
     }
+    // The box says in words what the plan found saves, and against what; the search also takes
+    // conversions and, while they count, Medicare's surcharges.
+    for (const char* said : {"saves (or costs)", "against no early IRA withdrawals",
+                             "against the plan before", "present-worth dollars", "conversions",
+                             "Medicare's surcharges", "Count Medicare Surcharges"}) {
+        EXPECT_NE(all.find(said), std::string::npos) << said;
+    }
+    // The chart's first tab has no plan to compare with.
+    EXPECT_NE(all.find("the last two also show the same plan without early IRA withdrawals"),
+              std::string::npos);
 }
 
 TEST(HelpTopics, TaxLawTopicIsShortLinedAndSaysWhatTheLawLeavesOut) {

@@ -150,13 +150,19 @@ TEST_F(LawOptionsScreens, TheResultsTableNamesTheOptionsAndMarksTheSurvivorsYear
     EXPECT_EQ(grid.CellAccessibleName(0, row85 + 1), "Age 86, 2047, survivor's year");
     EXPECT_EQ(grid.CellAccessibleName(3, row85 + 1).rfind("Age 86, survivor's year, ", 0), 0u);
 
-    // Copy Table names the law and its options, and the rows keep their marks.
+    // Copy Table names the law and its options; the ages go as numbers, the survivor's mark in a
+    // last column of its own.
     QGuiApplication::clipboard()->clear();
     MenuItem(results, "mnuCopyTable").trigger();
     const std::string copied = QGuiApplication::clipboard()->text().toStdString();
     EXPECT_NE(copied.find("Tax law\t2026 law, inflation 2.5 %, survivor: spouse from age 86\n"),
               std::string::npos);
-    EXPECT_NE(copied.find("\n86*\t"), std::string::npos);
+    EXPECT_NE(copied.find("\tSurvivor\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\n85\t"), std::string::npos);
+    EXPECT_EQ(copied.find("86*"), std::string::npos);
+    const std::size_t row86 = copied.find("\n86\t");
+    ASSERT_NE(row86, std::string::npos);
+    EXPECT_TRUE(copied.substr(row86, copied.find('\n', row86 + 1) - row86).ends_with("\t*"));
 
     // Back under the 1998 tables the options change nothing and nothing names them.
     Click(Control<QPushButton>(results, "btnInputData"));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -20,11 +21,13 @@
 #include "model/plan_copy.h"
 #include "model/plan_options.h"
 #include "model/plan_rules.h"
+#include "model/roth.h"
 #include "model/search/find_minimum.h"
 #include "platform/chart.h"
 #include "ui/data_input.h"
 #include "ui/plan_chart.h"
 #include "ui/results_grid.h"
+#include "ui/results_spoken.h"
 #include "ui/title_page.h"
 #include "ui_support.h"
 
@@ -347,6 +350,9 @@ struct CopyBlockCase {
     int inflationTenths = 0, firstDeath = 0;
     Survivor survives = Survivor::Self;
     int survivorBudget = 100;
+    float roth = 0;
+    EarlyDestination earlyTo = EarlyDestination::Savings;
+    bool countMedicare = false;
 };
 
 const CopyBlockCase CopyBlockCases[] = {
@@ -380,6 +386,26 @@ const CopyBlockCase CopyBlockCases[] = {
      85,
      Survivor::Spouse,
      70},
+    // The audit's plan: a Roth IRA, conversions and the surcharges counted in the total.
+    {"CoupleWithConversionsAndSurcharges",
+     TaxLaw::Federal2026,
+     {.CurrentYear = 2026,
+      .BirthYr = 1961,
+      .BirthYrSp = 1963,
+      .NonIRA = 250000,
+      .IRA = 900000,
+      .MonthlyBudget = 7500},
+     2900,
+     1700,
+     67,
+     67,
+     0,
+     0,
+     Survivor::Self,
+     100,
+     100000,
+     EarlyDestination::Roth,
+     true},
 };
 
 class CopyBlock : public PlanChartTest, public testing::WithParamInterface<CopyBlockCase> {};
@@ -396,6 +422,9 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     plan.FirstDeath = static_cast<std::int16_t>(c.firstDeath);
     plan.Survives = c.survives;
     plan.SurvivorBudget = static_cast<std::int16_t>(c.survivorBudget);
+    plan.Roth = c.roth;
+    plan.EarlyTo = c.earlyTo;
+    plan.CountMedicare = c.countMedicare;
     screen.Show();
     // Two planned years, one of them with a plan lowered back to nothing.
     ClickCell(IRAColumn, RowOfAge(66));
@@ -442,7 +471,10 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
         {"Social Security starting age", std::to_string(c.startSocSec)},
         {"Taxable Pension, $/mo", FormatAmount(c.in.Pension)},
         {"Non-Taxable, $/mo", "0"},
-        {"Total Federal Tax", screen.editTotalFedTax.Text()},
+        // The total under the caption the screen shows beside it.
+        {screen.lblTaxTotal.Caption().substr(0, screen.lblTaxTotal.Caption().find_last_not_of(' ') +
+                                                    1),
+         screen.editTotalFedTax.Text()},
         {"Saving against no early withdrawals",
          FormatAmount(double(without.TotalFedTax) - double(plan.TotalFedTax))},
         {"Planned IRA withdrawal at age 66", "2000"},
@@ -450,7 +482,16 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     };
     if (c.law == TaxLaw::Federal2026) {
         want["Inflation, %/yr"] = c.inflationTenths == 25 ? "2.5" : "0";
+        // The inputs that only this law takes, as the Data Input screen names them.
+        want["Roth IRA"] = FormatAmount(c.roth);
+        want["Early IRA withdrawals go"] =
+            c.earlyTo == EarlyDestination::Roth ? "to a Roth IRA (conversion)" : "to savings";
+        want["Count Medicare Surcharges"] = c.countMedicare ? "Yes" : "No";
     }
+    EXPECT_EQ(block.count(c.countMedicare ? "Total Federal Tax and Medicare, 2026 law"
+                          : c.law == TaxLaw::Federal2026 ? "Total Federal Tax, 2026 law"
+                                                         : "Total Federal Tax"),
+              1u);
     if (c.firstDeath != 0) {
         want["First death at age"] = std::to_string(c.firstDeath);
         want["Survivor"] = "Spouse";
@@ -464,7 +505,8 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     }
     EXPECT_EQ(block, want);
     for (const auto& [caption, value] : block) {
-        if (caption != "Tax law" && caption != "Filing status" && caption != "Survivor") {
+        if (caption != "Tax law" && caption != "Filing status" && caption != "Survivor" &&
+            caption != "Early IRA withdrawals go" && caption != "Count Medicare Surcharges") {
             EXPECT_NO_THROW(Number(value)) << caption << ": " << value;
         }
     }
@@ -472,10 +514,112 @@ TEST_P(CopyBlock, TellsTheLawInputsTotalSavingAndPlansAboveTheRows) {
     EXPECT_EQ(lines.size(), i + 1 + 2 + static_cast<std::size_t>(grid.RowCount() - 2));
     EXPECT_EQ(Fields(lines[i + 1]).front(), "Age");
     EXPECT_EQ(Fields(lines[i + 3])[8], grid.Cell(IRAColumn, 2));
+    // Entered again from the block alone, the plan gives the same total.
+    Plan again;
+    const auto number = [&block](const std::string& caption) {
+        EXPECT_EQ(block.count(caption), 1u) << caption;
+        return Number(block[caption]);
+    };
+    const auto whole = [&number](const std::string& caption) {
+        return static_cast<std::int16_t>(number(caption));
+    };
+    const bool joint = block["Filing status"] == "Married Filing Joint";
+    SetUpPlan(again, {.CurrentYear = static_cast<int>(number("Current year")),
+                      .Status = joint ? "MFJ" : "Single",
+                      .BirthYr = static_cast<int>(number("Birth Year")),
+                      .BirthYrSp = joint ? static_cast<int>(number("Spouse Birth Year")) : 1935,
+                      .RetAge = static_cast<int>(number("Retirement Age")),
+                      .NonIRA = static_cast<float>(number("Savings (Non-IRA)")),
+                      .IRA = static_cast<float>(number("IRA")),
+                      .Growth = number("Average Growth Rate, %/yr") / 100,
+                      .MonthlyBudget = static_cast<float>(number("Monthly Budget, $/mo")),
+                      .Pension = static_cast<float>(number("Taxable Pension, $/mo"))});
+    again.Law = block["Tax law"] == "1998 tables" ? TaxLaw::Tables1998 : TaxLaw::Federal2026;
+    again.NonTaxable = static_cast<float>(number("Non-Taxable, $/mo"));
+    again.SocSec = whole("Social Security, $/month");
+    again.StartSocSec = whole("Social Security starting age");
+    if (joint) {
+        again.SocSecSp = whole("Spouse Social Security, $/month");
+        again.StartSocSecSp = whole("Spouse Social Security starting age");
+    }
+    if (again.Law == TaxLaw::Federal2026) {
+        again.Inflation = static_cast<std::int16_t>(std::lround(number("Inflation, %/yr") * 10));
+        again.Roth = static_cast<float>(number("Roth IRA"));
+        again.EarlyTo = block["Early IRA withdrawals go"] == "to a Roth IRA (conversion)"
+                            ? EarlyDestination::Roth
+                            : EarlyDestination::Savings;
+        again.CountMedicare = block["Count Medicare Surcharges"] == "Yes";
+    }
+    if (block.count("First death at age") != 0) {
+        again.FirstDeath = whole("First death at age");
+        again.Survives = block["Survivor"] == "Spouse" ? Survivor::Spouse : Survivor::Self;
+        again.SurvivorBudget = whole("Survivor's budget, % of the couple's");
+    }
+    const std::string plannedAt = "Planned IRA withdrawal at age ";
+    for (const auto& [caption, value] : block) {
+        if (caption.starts_with(plannedAt)) {
+            again.PlannedIRAWithdraw[std::stoi(caption.substr(plannedAt.size()))] =
+                static_cast<float>(Number(value));
+        }
+    }
+    ActivateResults(again);
+    ASSERT_EQ(RunProjection(again), RunEnd::Completed);
+    const std::string totalCaption = TotalCaption(again);
+    EXPECT_EQ(FormatAmount(again.TotalFedTax), block[totalCaption]) << totalCaption;
+    // Ages go as plain numbers; the survivor's mark of the grid has a column of its own at the
+    // end while the plan has survivor's years.
+    const int firstSurvivor = FirstSurvivorAge(plan);
+    const std::vector<std::string> top = Fields(lines[i + 1]);
+    EXPECT_EQ(top.back() == "Survivor", firstSurvivor != 0) << lines[i + 1];
+    for (std::size_t k = i + 3; k < lines.size(); ++k) {
+        const std::vector<std::string> fields = Fields(lines[k]);
+        ASSERT_EQ(fields.size(), top.size()) << lines[k];
+        const int age = static_cast<int>(Number(fields.front()));
+        EXPECT_EQ(fields.front(), std::to_string(age));
+        if (firstSurvivor != 0) {
+            EXPECT_EQ(fields.back(), age >= firstSurvivor ? "*" : "") << lines[k];
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, CopyBlock, testing::ValuesIn(CopyBlockCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlanChartTest, CopyTableOfARunStoppedAtTheLimitGivesNoTotal) {
+    // The total's line keeps the screen's caption of each law and says why no figure follows.
+    const struct {
+        TaxLaw law;
+        bool countMedicare;
+        const char* caption;
+    } cases[] = {
+        {TaxLaw::Tables1998, false, "Total Federal Tax"},
+        {TaxLaw::Federal2026, false, "Total Federal Tax, 2026 law"},
+        {TaxLaw::Federal2026, true, "Total Federal Tax and Medicare, 2026 law"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        // The Non-IRA savings pass the limit long before 110.
+        SetUpPlan(plan, {.CurrentYear = 2026, .BirthYr = 1961, .BirthYrSp = 1963, .Growth = 0.5});
+        plan.Law = c.law;
+        plan.CountMedicare = c.countMedicare;
+        screen.Show();
+        dialogs.ClearShown();
+        QGuiApplication::clipboard()->clear();
+        Choose("mnuCopyTable");
+        const std::vector<std::string> lines = Lines(QGuiApplication::clipboard()->text());
+        const auto total = std::find_if(lines.begin(), lines.end(), [&c](const std::string& l) {
+            return l.starts_with(std::string(c.caption) + "\t");
+        });
+        ASSERT_NE(total, lines.end());
+        EXPECT_EQ(*total, std::string(c.caption) + "\tnone, the run stops at the program limits");
+        EXPECT_TRUE((total + 1)->empty()) << "the block ends there";
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("Saving against"); }),
+            0);
+        screen.Hide();
+    }
+}
 
 TEST_F(PlanChartTest, CtrlCCopiesTheSelectedCellsWithoutDividers) {
     Open();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 
 #include <string>
 
+#include "model/amounts.h"
 #include "model/plan.h"
 #include "model/roth.h"
 #include "platform/chart.h"
@@ -216,6 +218,13 @@ TEST_F(RothMedicareScreens, TheRothBalanceAndTheSurchargeHaveColumnsWhileTheySho
     plan.PlannedIRAWithdraw[65] = 140'000;
     ShowResults();
     ASSERT_EQ(grid.ColCount(), 19);
+    // Scrolled right, the Roth column follows "PW of FedTax" across a divider, with no empty
+    // column between them.
+    const QHeaderView& header = *grid.Table()->horizontalHeader();
+    const int pwRight = header.sectionPosition(15) + header.sectionSize(15);
+    EXPECT_EQ(grid.ColWidth(16), 1);
+    EXPECT_EQ(header.sectionPosition(17) - pwRight, 1 + TStringGrid::GridLineWidth);
+    EXPECT_EQ(header.sectionPosition(18), header.sectionPosition(17) + header.sectionSize(17));
     EXPECT_EQ(grid.Cell(17, 0), "  Roth");
     EXPECT_EQ(grid.Cell(17, 1), "Balance");
     EXPECT_EQ(grid.Cell(18, 0), "Medicare");
@@ -238,6 +247,8 @@ TEST_F(RothMedicareScreens, TheRothBalanceAndTheSurchargeHaveColumnsWhileTheySho
     MenuItem(input, "mnuMedicare").trigger();
     ShowResults();
     EXPECT_EQ(grid.ColCount(), 17);
+    // The designed last column fills the grid again.
+    EXPECT_EQ(grid.ColWidth(16), TStringGrid::DefaultColWidth);
 }
 
 TEST_F(RothMedicareScreens, TheBalancesChartDrawsTheRothWhileThePlanHasOne) {
@@ -260,6 +271,9 @@ TEST_F(RothMedicareScreens, FindMinimumSaysWhenTheSurchargesWouldApply) {
     ShowResults();
     MenuItem(results, "mnuFindMinimum").trigger();
     ASSERT_FALSE(dialogs.Shown().empty());
+    const std::string found = "Find Minimum: " + FormatDollars(plan.TotalFedTax);
+    EXPECT_EQ(dialogs.Shown().back().Text.rfind(found + " under 2026 law, which ", 0), 0u)
+        << "the total is the federal tax alone: " << dialogs.Shown().back().Text;
     // 5000000 in the IRA: the required withdrawals pass the first tier whatever is planned.
     EXPECT_NE(dialogs.Shown().back().Text.find("Count Medicare Surcharges"), std::string::npos)
         << dialogs.Shown().back().Text;
@@ -270,6 +284,13 @@ TEST_F(RothMedicareScreens, FindMinimumSaysWhenTheSurchargesWouldApply) {
     MenuItem(results, "mnuFindMinimum").trigger();
     EXPECT_EQ(dialogs.Shown().back().Text.find("Count Medicare Surcharges"), std::string::npos)
         << "counted, it goes unsaid";
+    // Counted, the box says the total holds them.
+    EXPECT_EQ(dialogs.Shown().back().Text.rfind(
+                  "Find Minimum: " + FormatDollars(plan.TotalFedTax) +
+                      " in federal tax and Medicare surcharges under 2026 law, which ",
+                  0),
+              0u)
+        << dialogs.Shown().back().Text;
 }
 
 TEST_F(RothMedicareScreens, CopyTableTakesTheExtraColumns) {
