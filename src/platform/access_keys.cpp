@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "platform/memo.h"
+
 namespace {
 
 // The buttons of the form's client area that answer this key, in the order Qt created them.
@@ -24,7 +26,7 @@ QList<QAbstractButton*> ButtonsFor(const QMainWindow& form, const QKeyEvent& key
     }
     const QKeySequence pressed(key.keyCombination());
     for (QAbstractButton* button : client->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->isEnabled() &&
+        if (button->isVisible() && button->isEnabled() && !IsCoveredByPanel(*button) &&
             QKeySequence::mnemonic(button->text()) == pressed) {
             found.push_back(button);
         }

@@ -10,7 +10,8 @@ class QMainWindow;
 // turn by Qt) and stays reachable with Alt or F10 and the arrow keys.
 
 // Whether the key is Alt + the access key of a visible, enabled button of the form's client
-// area; the form then takes the key itself instead of letting it reach the shortcut map.
+// area that no shown help panel covers; the form then takes the key itself instead of letting
+// it reach the shortcut map.
 bool ClaimsAccessKey(const QMainWindow& form, const QKeyEvent& key);
 
 // Presses the button whose access key this is, as Qt does for a key no one else shares: focus

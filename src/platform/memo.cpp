@@ -7,15 +7,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStringList>
 #include <QTextBlock>
+#include <QVariant>
 
 #include "platform/form.h"
 #include "platform/platform_error.h"
 
 namespace {
+
+constexpr const char* kCoveredProperty = "coveredByPanel";
 
 // Lines are bytes; built-in texts are UTF-8, and a file in some other 8-bit code still shows
 // every byte as a character.
@@ -52,6 +59,22 @@ public:
         setCenterOnScroll(centred);
     }
 
+    // Takes the keyboard focus, remembering where it was the first time while the panel keeps it.
+    void TakeFocus() {
+        QWidget* focused = window()->focusWidget();
+        if (focused != this) {
+            focusBefore_ = focused;
+        }
+        setFocus(Qt::OtherFocusReason);
+    }
+    void ReturnFocus() {
+        if (window()->focusWidget() == this && focusBefore_ != nullptr &&
+            focusBefore_->isEnabled() && !focusBefore_->isHidden()) {
+            focusBefore_->setFocus(Qt::OtherFocusReason);
+        }
+        focusBefore_ = nullptr;
+    }
+
 protected:
     // A control under the shown panel is out of the person's sight: the Tab keys skip it, and
     // keep the focus on the panel when nothing else is in view.
@@ -71,26 +94,160 @@ protected:
     void showEvent(QShowEvent* event) override {
         QPlainTextEdit::showEvent(event);
         raise();
+        CoverControls();
         FitScrollRange();
+    }
+    void hideEvent(QHideEvent* event) override {
+        UncoverControls();
+        QPlainTextEdit::hideEvent(event);
     }
     void resizeEvent(QResizeEvent* event) override {
         QPlainTextEdit::resizeEvent(event);
         FitScrollRange();
     }
+    // A covered control's own access key would still press it through Qt's shortcut map.
+    // Qt's arrow keys among radio buttons of one group check the next one whatever its focus
+    // policy: a button in view moves only among the buttons in view.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button != nullptr && !IsCoveredByPanel(*button) && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
+                key == Qt::Key_Right) {
+                MoveAmongButtonsInView(*button, key);
+                return true;
+            }
+            return false;
+        }
+        if (event->type() == QEvent::Shortcut &&
+            IsCoveredByPanel(*static_cast<QWidget*>(watched))) {
+            return true;
+        }
+        return QPlainTextEdit::eventFilter(watched, event);
+    }
 
 private:
+    // Once focus is on a control in view, Qt's Tab chain and the arrow keys among radio buttons
+    // of a group would still move it onto a control under the panel (and check a radio button
+    // there): while the panel is shown, the controls it covers take no focus at all, and a
+    // control that held the focus hands it to the panel.
+    void CoverControls() {
+        QWidget* client = parentWidget();
+        if (client == nullptr || !covered_.empty()) {
+            return;
+        }
+        for (QWidget* w : client->findChildren<QWidget*>()) {
+            if (w == this || isAncestorOf(w) || !Covers(*w)) {
+                continue;
+            }
+            covered_.push_back({w, w->focusPolicy()});
+            w->setFocusPolicy(Qt::NoFocus);
+            w->setProperty(kCoveredProperty, true);
+            w->installEventFilter(this);
+        }
+        for (QAbstractButton* b : client->findChildren<QAbstractButton*>()) {
+            if (!IsCoveredByPanel(*b) && (b->autoExclusive() || b->group() != nullptr)) {
+                inView_.push_back(b);
+                b->installEventFilter(this);
+            }
+        }
+        QWidget* focused = window()->focusWidget();
+        if (focused != nullptr && focused->property(kCoveredProperty).toBool()) {
+            TakeFocus();
+        }
+    }
+    void UncoverControls() {
+        for (const CoveredControl& c : covered_) {
+            if (c.widget != nullptr) {
+                c.widget->removeEventFilter(this);
+                c.widget->setProperty(kCoveredProperty, QVariant());
+                c.widget->setFocusPolicy(c.policy);
+            }
+        }
+        covered_.clear();
+        for (const QPointer<QAbstractButton>& b : inView_) {
+            if (b != nullptr) {
+                b->removeEventFilter(this);
+            }
+        }
+        inView_.clear();
+    }
+
+    // As Qt moves among the buttons of a group (the nearest in the key's direction, one in line
+    // first; a checked button passes the check on), over the buttons in view only.
+    static void MoveAmongButtonsInView(QAbstractButton& from, int key) {
+        QList<QAbstractButton*> group;
+        if (from.group() != nullptr) {
+            group = from.group()->buttons();
+        } else if (from.parentWidget() != nullptr) {
+            for (QAbstractButton* b : from.parentWidget()->findChildren<QAbstractButton*>()) {
+                if (b->autoExclusive() && b->group() == nullptr) {
+                    group.push_back(b);
+                }
+            }
+        }
+        const QRect target(from.mapToGlobal(QPoint(0, 0)), from.size());
+        const QPoint goal = target.center();
+        QAbstractButton* candidate = nullptr;
+        qint64 best = 0;
+        for (QAbstractButton* b : group) {
+            if (b == &from || b->window() != from.window() || !b->isEnabled() || b->isHidden() ||
+                IsCoveredByPanel(*b)) {
+                continue;
+            }
+            const QRect area(b->mapToGlobal(QPoint(0, 0)), b->size());
+            const QPoint p = area.center();
+            const qint64 dx = qAbs(p.x() - goal.x());
+            const qint64 dy = qAbs(p.y() - goal.y());
+            const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
+            qint64 score = 0;
+            if (vertical && area.x() < target.right() && target.x() < area.right()) {
+                score = (dy << 16) + dx;
+            } else if (!vertical && area.y() < target.bottom() && target.y() < area.bottom()) {
+                score = (dx << 16) + dy;
+            } else {
+                score = (qint64{1} << 30) + dx * dx + dy * dy;
+            }
+            const bool ahead = (key == Qt::Key_Up && p.y() < goal.y()) ||
+                               (key == Qt::Key_Down && p.y() > goal.y()) ||
+                               (key == Qt::Key_Left && p.x() < goal.x()) ||
+                               (key == Qt::Key_Right && p.x() > goal.x());
+            if (ahead && (candidate == nullptr || score < best)) {
+                candidate = b;
+                best = score;
+            }
+        }
+        if (candidate == nullptr) {
+            return;
+        }
+        if (from.isCheckable() && from.isChecked() && candidate->isCheckable()) {
+            candidate->click();
+        }
+        candidate->setFocus(key == Qt::Key_Up || key == Qt::Key_Left ? Qt::BacktabFocusReason
+                                                                     : Qt::TabFocusReason);
+    }
+
     static QWidget* Step(QWidget* w, bool next) {
         return next ? w->nextInFocusChain() : w->previousInFocusChain();
     }
     // Whether the panel lies over any part of the widget (a part of the panel itself is not
-    // covered by it).
+    // covered by it, nor is anything outside the panel's own parent).
     bool Covers(const QWidget& w) const {
-        if (isAncestorOf(&w) || parentWidget() == nullptr) {
+        QWidget* client = parentWidget();
+        if (isAncestorOf(&w) || client == nullptr || !client->isAncestorOf(&w)) {
             return false;
         }
-        const QRect area(w.mapTo(parentWidget(), QPoint(0, 0)), w.size());
+        const QRect area(w.mapTo(client, QPoint(0, 0)), w.size());
         return geometry().intersects(area);
     }
+
+    struct CoveredControl {
+        QPointer<QWidget> widget;
+        Qt::FocusPolicy policy;
+    };
+    std::vector<CoveredControl> covered_;
+    std::vector<QPointer<QAbstractButton>> inView_;
+    QPointer<QWidget> focusBefore_;
 };
 
 // The panel lays a paragraph out as a whole, in a time that grows with the square of its length
@@ -171,22 +328,16 @@ TMemo::TMemo(TForm& form, const std::string& name, int left, int top, int width,
     edit->setVisible(false);
 }
 
+bool IsCoveredByPanel(const QWidget& control) {
+    return control.property(kCoveredProperty).toBool();
+}
+
 void TMemo::TakeFocus() {
-    QWidget* panel = TextEdit();
-    QWidget* focused = panel->window()->focusWidget();
-    if (focused != panel) {
-        focusBefore_ = focused;
-    }
-    panel->setFocus(Qt::OtherFocusReason);
+    static_cast<MemoWidget*>(TextEdit())->TakeFocus();
 }
 
 void TMemo::ReturnFocus() {
-    QWidget* panel = TextEdit();
-    if (panel->window()->focusWidget() == panel && focusBefore_ != nullptr &&
-        focusBefore_->isEnabled() && !focusBefore_->isHidden()) {
-        focusBefore_->setFocus(Qt::OtherFocusReason);
-    }
-    focusBefore_ = nullptr;
+    static_cast<MemoWidget*>(TextEdit())->ReturnFocus();
 }
 
 QPlainTextEdit* TMemo::TextEdit() const {

@@ -43,7 +43,9 @@ public:
 
     // Takes the keyboard focus and remembers where it was (the first time, while the panel
     // keeps it), so that no key reaches a control the panel covers; the keys then scroll the
-    // panel. While the panel is shown, Tab and Backtab pass over every control it covers.
+    // panel. While the panel is shown, every control it covers (even in part) takes no focus:
+    // Tab, Backtab and the arrow keys among radio buttons pass over it, its access key does
+    // nothing, and a control that held the focus when the panel showed hands it to the panel.
     void TakeFocus();
     // Gives the focus back to where TakeFocus found it, when the panel still holds it.
     void ReturnFocus();
@@ -53,11 +55,12 @@ public:
 private:
     void Display();
 
-    QPointer<QWidget> focusBefore_;
-
     std::vector<std::string> lines_;
     bool verticalScrollBar_ = false;
 };
+
+// Whether a shown panel lies over the control (its keys and its access key then do nothing).
+bool IsCoveredByPanel(const QWidget& control);
 
 // Splits file content into lines: CR LF, LF or CR end a line; a last line without an end
 // counts; empty content gives no lines.

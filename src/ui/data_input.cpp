@@ -6,6 +6,7 @@
 
 #include "model/amounts.h"
 #include "model/law.h"
+#include "model/medicare_year.h"
 #include "model/plan.h"
 #include "model/plan_inputs.h"
 #include "model/plan_options.h"
@@ -79,11 +80,11 @@ constexpr ControlRow kControls[] = {
     {"lblSurvivorBudget", "Survivor's budget, % of the couple's", 64, 278,   0,   0,   Bold(11)},
     {"editSurvivorBudget", "",                                  264, 277,  25,  15,   Bold(11),   "Survivor's budget, % of the couple's", 3},
     // The Roth IRA under the savings, and where the early IRA withdrawals go beside the buttons.
-    {"lblRoth",           "Roth IRA",                           352, 115,   0,   0,   Bold(11)},
-    {"editRoth",          "",                                   496, 113,  57,  15,   Bold(11),   "Roth IRA",                            InputDigits("Roth")},
-    {"lblEarlyTo",        "Early IRA withdrawals go",           416, 296,   0,   0,   Bold(11)},
-    {"RadioBtnToSavings", "to savings",                         416, 310, 190,  13,   Bold(11),   "Early IRA withdrawals go to savings"},
-    {"RadioBtnToRoth",    "to a Roth IRA (conversion)",         416, 324, 190,  13,   Bold(11),   "Early IRA withdrawals go to a Roth IRA (conversion)"},
+    {"lblRoth",           "Roth IRA",                           352, 113,   0,   0,   Bold(11)},
+    {"editRoth",          "",                                   496, 113,  57,  14,   Bold(11),   "Roth IRA",                            InputDigits("Roth")},
+    {"lblEarlyTo",        "Early IRA withdrawals go",           408, 291,   0,   0,   Bold(11)},
+    {"RadioBtnToSavings", "to savings",                         408, 306,  66,  13,   Bold(11),   "Early IRA withdrawals go to savings"},
+    {"RadioBtnToRoth",    "to a Roth IRA (conversion)",         474, 306, 143,  13,   Bold(11),   "Early IRA withdrawals go to a Roth IRA (conversion)"},
     {"btnShowData",       "&Show Results Table",                160, 296, 137,  25,   FormFont},
     {"btnExit",           "&Exit",                              344, 296,  57,  25,   FormFont},
     {"memoDisplay",       "",                                     8,   0, 609, 321,   Bold(16),   "Help"},
@@ -420,6 +421,9 @@ void TDataInput::ShowTaxLaw() {
     const std::string item = "mnuLaw" + std::string(LawOf(plan_).Key);
     MainMenu1.SetChecked(item, true);
     MainMenu1.SetChecked("mnuMedicare", plan_.CountMedicare);
+    // The plan keeps the choice under a law without the surcharges; the item is offered again
+    // with it under a law that has them.
+    MainMenu1.SetEnabled("mnuMedicare", LawHasMedicare(plan_));
     for (const MenuRow<TDataInput>& row : kMenu) {
         if (row.Name == item) {
             lblTaxLaw.SetCaption("Tax law: " + StripAccessKey(std::string(row.Caption)));

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -19,7 +23,9 @@
 
 #include "../fifo_rescue.h"
 #include "platform/button.h"
+#include "platform/edit.h"
 #include "platform/platform_error.h"
+#include "platform/radio_button.h"
 #include "test_form.h"
 
 namespace {
@@ -89,6 +95,180 @@ TEST_F(MemoFixture, ShowsInFrontOfTheOtherControls) {
     EXPECT_EQ(children.indexOf(memo.Widget()), children.size() - 1)
         << "last child = drawn on top, even over a control made after it";
     EXPECT_EQ(form.ClientArea()->childAt(20, 60), memo.TextEdit()->viewport());
+}
+
+// A form whose panel covers some of its controls and leaves others in view, made in an order
+// that puts covered and uncovered controls next to each other in the Tab chain and the radio
+// buttons of one group above and below one another.
+class CoveringPanel : public testing::Test, public AppFixture {
+protected:
+    CoveringPanel() {
+        toSavings.SetChecked(true);
+        for (TButton* button : {&go, &near}) {
+            button->OnClick = [this, button] { pressed.push_back(button->Name()); };
+        }
+        form.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        memo.SetLines({"A TOPIC", " ", "Its text."});
+    }
+
+    bool Covered(const QWidget& w) const {
+        const QRect area(w.mapTo(form.ClientArea(), QPoint(0, 0)), w.size());
+        return memo.Widget()->geometry().intersects(area);
+    }
+    // What a person could change under the panel: the covered edit's text and which radio
+    // button of the group is checked.
+    std::string State() const {
+        std::string state = hidden.Widget()->property("text").toString().toStdString();
+        for (const TRadioButton* radio : {&toSavings, &toHidden, &toEdge, &toRoth}) {
+            state += radio->Checked() ? '1' : '0';
+        }
+        return state;
+    }
+    void ShowPanel() {
+        memo.Show();
+        memo.TakeFocus();
+    }
+    void ClosePanel() {
+        memo.ReturnFocus();
+        memo.Hide();
+    }
+
+    TestForm& form = app.CreateForm<TestForm>("DataInput");
+    TEdit shown{form, "editShown", "12", 8, 300, 60, 17};
+    TEdit hidden{form, "editHidden", "34", 100, 100, 60, 17};
+    TRadioButton toSavings{form, "RadioToSavings", "to savings", 8, 320, 120, 13};
+    TRadioButton toHidden{form, "RadioToHidden", "under the panel", 100, 200, 120, 13};
+    TRadioButton toEdge{form, "RadioToEdge", "half under it", 200, 275, 120, 13};
+    TButton go{form, "btnGo", "&Go", 300, 150, 60, 25};
+    TRadioButton toRoth{form, "RadioToRoth", "to Roth", 8, 340, 120, 13};
+    TButton near{form, "btnNear", "&Near", 300, 300, 60, 25};
+    TMemo memo{form, "memoDisplay", 8, 48, 609, 233};
+    std::vector<std::string> pressed;
+};
+
+// While the panel shows, no key moves the focus onto a control it covers, checks a covered
+// radio button or presses a covered button, from the panel or from a control in view.
+TEST_F(CoveringPanel, NoKeyReachesACoveredControl) {
+    ASSERT_TRUE(Covered(*hidden.Widget()));
+    ASSERT_TRUE(Covered(*toHidden.Widget()));
+    ASSERT_TRUE(Covered(*toEdge.Widget())) << "in part";
+    ASSERT_TRUE(Covered(*go.Widget()));
+    const struct {
+        const char* Name;
+        QWidget* Start; // the focus before the panel shows
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> Keys;
+    } cases[] = {
+        {"Tab round from the panel",
+         hidden.Widget(),
+         {{Qt::Key_Tab, {}},
+          {Qt::Key_Tab, {}},
+          {Qt::Key_Tab, {}},
+          {Qt::Key_Tab, {}},
+          {Qt::Key_Tab, {}},
+          {Qt::Key_Tab, {}}}},
+        {"Backtab round from the panel",
+         hidden.Widget(),
+         {{Qt::Key_Backtab, {}},
+          {Qt::Key_Backtab, {}},
+          {Qt::Key_Backtab, {}},
+          {Qt::Key_Backtab, {}},
+          {Qt::Key_Backtab, {}},
+          {Qt::Key_Backtab, {}}}},
+        {"arrows among the radio buttons",
+         toSavings.Widget(),
+         {{Qt::Key_Tab, {}},
+          {Qt::Key_Tab, {}},
+          {Qt::Key_Up, {}},
+          {Qt::Key_Up, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Left, {}},
+          {Qt::Key_Down, {}},
+          {Qt::Key_Up, {}},
+          {Qt::Key_Up, {}}}},
+        {"Tab then arrows",
+         shown.Widget(),
+         {{Qt::Key_Backtab, {}},
+          {Qt::Key_Up, {}},
+          {Qt::Key_Left, {}},
+          {Qt::Key_Tab, {}},
+          {Qt::Key_Down, {}},
+          {Qt::Key_Up, {}},
+          {Qt::Key_Space, {}},
+          {Qt::Key_Up, {}}}},
+        {"access keys",
+         toSavings.Widget(),
+         {{Qt::Key_G, Qt::AltModifier},
+          {Qt::Key_Tab, {}},
+          {Qt::Key_G, Qt::AltModifier},
+          {Qt::Key_Backspace, {}},
+          {Qt::Key_1, {}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        toSavings.SetChecked(true);
+        pressed.clear();
+        c.Start->setFocus();
+        ShowPanel();
+        ASSERT_TRUE(memo.TextEdit()->hasFocus());
+        const std::string before = State();
+        std::vector<std::string> reached;
+        for (const auto& [key, modifiers] : c.Keys) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_TRUE(focus == memo.TextEdit() || !Covered(*focus))
+                << focus->objectName().toStdString() << " has the focus under the panel";
+            reached.push_back(focus->objectName().toStdString());
+        }
+        QTest::qWait(150); // a button's press by its access key is animated
+        EXPECT_EQ(State(), before) << "nothing under the panel changed";
+        EXPECT_TRUE(std::find(pressed.begin(), pressed.end(), "btnGo") == pressed.end());
+        ClosePanel();
+    }
+}
+
+// The keys still move among the controls in view, and once the panel closes every control
+// takes the focus and its keys again, the focus back where the topic found it.
+TEST_F(CoveringPanel, ControlsInViewKeepTheirKeysAndAllGetThemBackOnClose) {
+    toSavings.Widget()->setFocus();
+    ShowPanel();
+    QTest::keyClick(memo.TextEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(shown.Widget()->hasFocus() || toSavings.Widget()->hasFocus() ||
+                toRoth.Widget()->hasFocus() || near.Widget()->hasFocus());
+    toSavings.Widget()->setFocus();
+    QTest::keyClick(toSavings.Widget(), Qt::Key_Down);
+    EXPECT_TRUE(toRoth.Checked()) << "the radio button in view below is chosen";
+    QTest::keyClick(toRoth.Widget(), Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_EQ(pressed, std::vector<std::string>{"btnNear"}) << "a button in view keeps its key";
+
+    memo.TakeFocus();
+    ClosePanel();
+    EXPECT_TRUE(near.Widget()->hasFocus()) << "the focus goes back";
+    EXPECT_EQ(hidden.Widget()->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(go.Widget()->focusPolicy(), Qt::StrongFocus);
+    toRoth.Widget()->setFocus();
+    QTest::keyClick(toRoth.Widget(), Qt::Key_Up);
+    EXPECT_TRUE(toSavings.Checked());
+    QTest::keyClick(toSavings.Widget(), Qt::Key_Up);
+    EXPECT_TRUE(toHidden.Checked()) << "in view again, the arrow reaches it";
+    EXPECT_TRUE(toHidden.Widget()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"btnNear", "btnGo"}));
+}
+
+// A panel shown while a control under it has the focus takes the focus, so that the keys never
+// go on reaching the covered control; the focus comes back to it when the panel closes.
+TEST_F(CoveringPanel, ShowingThePanelTakesTheFocusFromACoveredControl) {
+    hidden.Widget()->setFocus();
+    memo.Show();
+    EXPECT_TRUE(memo.TextEdit()->hasFocus());
+    QTest::keyClick(memo.TextEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(hidden.Widget()->property("text").toString(), "34");
+    ClosePanel();
+    EXPECT_TRUE(hidden.Widget()->hasFocus());
 }
 
 TEST_F(MemoFixture, SetLinesReplacesWhatIsShown) {

@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -356,6 +358,94 @@ TEST_F(HelpMenus, KeysGoToTheShownTopicNotToTheControlsUnderIt) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// What a person could change on a screen: every edit's text and every button's check.
+std::string ScreenState(const TForm& form) {
+    std::string state;
+    for (const QLineEdit* edit : form.centralWidget()->findChildren<QLineEdit*>()) {
+        state += edit->objectName().toStdString() + "=" + edit->text().toStdString() + ";";
+    }
+    for (const QAbstractButton* button : form.centralWidget()->findChildren<QAbstractButton*>()) {
+        state += button->isChecked() ? '1' : '0';
+    }
+    return state;
+}
+
+// On each screen, from the panel and from whatever in view a key reaches, no key moves the
+// focus onto a control under the topic or changes one; closing the topic gives the focus back.
+// The Data Input case is the one a person met under 2026 law: the conversion chosen, the
+// spouse's birth year clicked, a topic, then Tab and the arrow keys.
+TEST_F(HelpMenus, NoKeyFromTheTopicReachesAControlUnderIt) {
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const Keys walk = {{Qt::Key_Tab, {}},       {Qt::Key_Up, {}},      {Qt::Key_Tab, {}},
+                       {Qt::Key_Down, {}},      {Qt::Key_Backtab, {}}, {Qt::Key_Left, {}},
+                       {Qt::Key_Right, {}},     {Qt::Key_Tab, {}},     {Qt::Key_Tab, {}},
+                       {Qt::Key_Space, {}},     {Qt::Key_Backtab, {}}, {Qt::Key_Down, {}},
+                       {Qt::Key_Backspace, {}}, {Qt::Key_1, {}}};
+    Keys withAccessKeys = walk;
+    withAccessKeys.insert(withAccessKeys.end(), {{Qt::Key_S, Qt::AltModifier},
+                                                 {Qt::Key_E, Qt::AltModifier},
+                                                 {Qt::Key_U, Qt::AltModifier},
+                                                 {Qt::Key_I, Qt::AltModifier}});
+
+    screens.TitlePage->Show();
+    Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
+    TDataInput& input = *screens.DataInput;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&input));
+    Enter(input, "editBirthYr", QString::number(plan.CurrentYear - 62));
+    Choose(input, "mnuLaw2026");
+    Click(Control<QAbstractButton>(input, "RadioBtnToRoth"));
+    ASSERT_EQ(plan.EarlyTo, EarlyDestination::Roth);
+
+    const auto check = [&](TForm& form, const char* topic, QWidget& focused, const Keys& keys) {
+        SCOPED_TRACE(form.objectName().toStdString());
+        focused.setFocus();
+        const std::string before = ScreenState(form);
+        const std::string status = plan.FilingStatus;
+        const auto early = plan.EarlyTo;
+        Choose(form, topic);
+        QPlainTextEdit& panel = Panel(form);
+        ASSERT_TRUE(panel.hasFocus());
+        for (const auto& [key, modifiers] : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            const QRect area(focus->mapTo(form.centralWidget(), QPoint(0, 0)), focus->size());
+            EXPECT_TRUE(focus == &panel || !panel.geometry().intersects(area))
+                << focus->objectName().toStdString() << " took the focus under the topic";
+            EXPECT_TRUE(form.IsActive()) << "no covered button was pressed";
+        }
+        QTest::qWait(150); // a press by an access key would come after its animation
+        EXPECT_EQ(ScreenState(form), before);
+        EXPECT_EQ(plan.FilingStatus, status);
+        EXPECT_EQ(plan.EarlyTo, early);
+        panel.setFocus();
+        Choose(form, "mnuCloseHelp");
+        EXPECT_TRUE(focused.hasFocus()) << "the focus is back";
+    };
+    check(input, "mnuAgeData", Control<QLineEdit>(input, "editBirthYrSp"), withAccessKeys);
+    check(input, "mnuAboutTaxLaw", Control<QAbstractButton>(input, "RadioBtnToRoth"),
+          withAccessKeys);
+
+    Control<QPushButton>(input, "btnShowData").click();
+    TDisplayScreen& results = *screens.DisplayScreen;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    const std::string total = results.editTotalFedTax.Text();
+    check(results, "mnuHints", *results.btn1000Up.Widget(), withAccessKeys);
+    EXPECT_EQ(results.editTotalFedTax.Text(), total);
+
+    // The title page's buttons lie in view below its topic: only they take the keys.
+    screens.TitlePage->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screens.TitlePage));
+    check(*screens.TitlePage, "mnuUsingHelp", Control<QPushButton>(*screens.TitlePage, "btnExit"),
+          {{Qt::Key_Tab, {}},
+           {Qt::Key_Up, {}},
+           {Qt::Key_Backtab, {}},
+           {Qt::Key_Down, {}},
+           {Qt::Key_Backtab, {}},
+           {Qt::Key_Left, {}}});
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 TEST_F(HelpMenus, TopicLeftOpenOnDataInputSurvivesAVisitToTheResults) {
     screens.TitlePage->Show();
     Click(Control<QPushButton>(*screens.TitlePage, "btnContinue"));
@@ -364,7 +454,7 @@ TEST_F(HelpMenus, TopicLeftOpenOnDataInputSurvivesAVisitToTheResults) {
     Type(birth, QString::number(plan.CurrentYear - 62));
     Choose(*screens.DataInput, "mnuBudget");
 
-    // The panel covers the button; the keyboard still reaches it.
+    // The panel covers the button (no key reaches it); pressed all the same, it shows the results.
     Control<QPushButton>(*screens.DataInput, "btnShowData").click();
     ASSERT_TRUE(screens.DisplayScreen->IsActive());
     screens.DataInput->Show();

@@ -199,4 +199,38 @@ TEST_F(Layout, DataInputScreen) {
     EXPECT_TRUE(input.memoDisplay.IsVisible() == false);
 }
 
+// The help panel hides the whole entry area: every control of the Data Input screen, the
+// options of a law included, lies inside it, so that none shows half under a topic. The options
+// show their captions whole and keep clear of one another and of the specified controls.
+TEST_F(Layout, EveryDataInputControlLiesUnderTheHelpPanel) {
+    const TDataInput& input = *screens.DataInput;
+    const QWidget& panel = Control(input, "memoDisplay");
+    std::vector<const QWidget*> controls;
+    for (const QObject* child : input.centralWidget()->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (w != nullptr && w != &panel) {
+            controls.push_back(w);
+        }
+    }
+    ASSERT_FALSE(controls.empty());
+    for (const QWidget* w : controls) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(panel.geometry().contains(w->geometry())) << "inside the panel";
+    }
+    for (const char* name :
+         {"lblRoth", "editRoth", "lblEarlyTo", "RadioBtnToSavings", "RadioBtnToRoth"}) {
+        SCOPED_TRACE(name);
+        const QWidget& w = Control(input, name);
+        if (qobject_cast<const QAbstractButton*>(&w) != nullptr) {
+            EXPECT_GE(w.width(), w.sizeHint().width()) << "the caption shows whole";
+        }
+        for (const QWidget* other : controls) {
+            if (other != &w && other->objectName() != "RadioGroup1") {
+                EXPECT_FALSE(w.geometry().intersects(other->geometry()))
+                    << "overlaps " << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
 } // namespace

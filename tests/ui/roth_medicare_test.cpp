@@ -118,6 +118,27 @@ TEST_F(RothMedicareScreens, TheTaxLawMenuCountsTheSurchargesFromTheNextResults) 
     EXPECT_EQ(std::stod(Box("editTotalFedTax")), without);
 }
 
+// The 1998 tables have no surcharges: the switch is offered only under a law that has them, and
+// the plan keeps its choice for when such a law is chosen again.
+TEST_F(RothMedicareScreens, TheMedicareSwitchIsOfferedOnlyUnderALawWithTheSurcharges) {
+    EnterPlan();
+    QAction& item = MenuItem(input, "mnuMedicare");
+    EXPECT_TRUE(item.isEnabled());
+    item.trigger();
+    ASSERT_TRUE(plan.CountMedicare);
+    MenuItem(input, "mnuLaw1998").trigger();
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_TRUE(item.isChecked()) << "the plan's choice is kept";
+    EXPECT_TRUE(plan.CountMedicare);
+    ShowResults();
+    EXPECT_EQ(results.lblTaxTotal.Caption().find("Medicare"), std::string::npos);
+    BackToDataInput();
+    EXPECT_FALSE(item.isEnabled()) << "also when the screen comes back";
+    MenuItem(input, "mnuLaw2026").trigger();
+    EXPECT_TRUE(item.isEnabled());
+    EXPECT_TRUE(item.isChecked());
+}
+
 TEST_F(RothMedicareScreens, TheAgeCellTellsWhatTheNextThousandCosts) {
     EnterPlan();
     MenuItem(input, "mnuMedicare").trigger();
