@@ -29,6 +29,9 @@
 
 namespace {
 
+// Up to this many changed values of a bar series are replaced one at a time.
+constexpr int FewChangedValues = 2;
+
 // Colours that stay apart on screen and in print; a series picks by index.
 constexpr std::array<QRgb, 6> Palette = {0x1f6fb4, 0x2e9e44, 0xd9731a,
                                          0x7a4fbf, 0xb8323a, 0x5a5a5a};
@@ -420,11 +423,17 @@ public:
                     item.set->label() != name) {
                     item.set->setLabel(name);
                 }
-                if (item.set->count() != static_cast<int>(s.Values.size())) {
+                // Each changed value lays the series out again: a few are replaced one by one,
+                // more (a press changes every later year) in one exchange of the whole set.
+                int changed = item.set->count() == static_cast<int>(s.Values.size()) ? 0 : -1;
+                for (int k = 0; changed >= 0 && k < item.set->count(); ++k) {
+                    changed += item.set->at(k) != s.Values[static_cast<std::size_t>(k)] ? 1 : 0;
+                }
+                if (changed < 0 || changed > FewChangedValues) {
                     item.set->remove(0, item.set->count());
                     QList<qreal> values(s.Values.begin(), s.Values.end());
                     item.set->append(values);
-                } else {
+                } else if (changed > 0) {
                     for (int k = 0; k < item.set->count(); ++k) {
                         if (item.set->at(k) != s.Values[static_cast<std::size_t>(k)]) {
                             item.set->replace(k, s.Values[static_cast<std::size_t>(k)]);
