@@ -498,9 +498,11 @@ bool TDisplayScreen::ShowRun() {
     lblBudgetNotMet.SetCaption(unmet != 0 ? BudgetNotMetMessage(unmet) : std::string());
     // The total's box is no tab stop: the window's description carries it and the saving to a
     // screen reader, which announces the change.
+    // A budget the savings cannot meet is said after them.
+    const std::string unmetText = unmet != 0 ? " " + BudgetNotMetMessage(unmet) + "." : "";
     SetAccessibleDescription(editTotalFedTax.AccessibleName() + " " + editTotalFedTax.Text() +
                              ". " + lbltotalUpDown.AccessibleName() + ". " + lblSaving.Caption() +
-                             ".");
+                             "." + unmetText);
     return true;
 }
 

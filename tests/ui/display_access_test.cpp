@@ -224,7 +224,10 @@ TEST_F(Access, ArrowHelpPanelAndTotalAreRead) {
 
     const auto description = [this] {
         return "Total Federal Tax " + Text("editTotalFedTax") + ". " +
-               Name(Find<QWidget>("lbltotalUpDown")) + ". " + screen.lblSaving.Caption() + ".";
+               Name(Find<QWidget>("lbltotalUpDown")) + ". " + screen.lblSaving.Caption() + "." +
+               (screen.lblBudgetNotMet.Caption().empty()
+                    ? std::string()
+                    : " " + screen.lblBudgetNotMet.Caption() + ".");
     };
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&screen);
     ASSERT_NE(window, nullptr);

@@ -187,11 +187,17 @@ TEST_F(LawOptionsScreens, TheResultsTableNamesTheFirstAgeWhoseBudgetIsNotMet) {
     // 60000 a year from 100000 growing at 5 %: 65 is met, 66 draws the 47250 left.
     EXPECT_EQ(Control<QLabel>(results, "lblBudgetNotMet").text().toStdString(),
               "The savings run out at age 66: the budget is not met from then on");
+    // A screen reader hears it with the total.
+    const auto description = [&] { return results.accessibleDescription().toStdString(); };
+    EXPECT_TRUE(description().ends_with(
+        " The savings run out at age 66: the budget is not met from then on."))
+        << description();
 
     Click(Control<QPushButton>(results, "btnInputData"));
     Retype("editNonIRA", "9999999");
     Click(Control<QPushButton>(input, "btnShowData"));
     EXPECT_TRUE(Control<QLabel>(results, "lblBudgetNotMet").text().isEmpty());
+    EXPECT_EQ(description().find("savings run out"), std::string::npos);
 }
 
 TEST_F(LawOptionsScreens, TheChartDrawsEachYearsBracketTops) {
