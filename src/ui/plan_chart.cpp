@@ -125,9 +125,11 @@ ChartData ByAgeChart(const Plan& plan, const RunFigures& shown, const std::strin
 }
 
 // The two totals, and what the plan saves or costs against no early withdrawals.
-std::string TotalsInWords(const RunFigures& shown, const RunFigures& without) {
-    std::string text =
-        "Total Federal Tax of this plan: " + DollarsInWords(shown.TotalFedTax) + ". ";
+std::string TotalsInWords(const Plan& plan, const RunFigures& shown, const RunFigures& without) {
+    // The total counts Medicare's surcharges too while they are counted.
+    const std::string total =
+        CountsMedicare(plan) ? "Total Federal Tax and Medicare" : "Total Federal Tax";
+    std::string text = total + " of this plan: " + DollarsInWords(shown.TotalFedTax) + ". ";
     if (!without.Completed()) {
         return text + "Without early IRA withdrawals the run stops at the program limits.";
     }
@@ -234,7 +236,7 @@ void TPlanChart::ShowPlan(const ComparisonRun& runs) {
         }
         return;
     }
-    const std::string totals = TotalsInWords(shown, without);
+    const std::string totals = TotalsInWords(plan_, shown, without);
 
     ChartData income = ByAgeChart(plan_, shown, "Taxable income against the tax brackets");
     income.Series = {

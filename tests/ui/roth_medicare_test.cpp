@@ -341,6 +341,10 @@ TEST_F(RothMedicareScreens, TheTaxTabStacksTheSurchargesOnTheTaxWhileTheyAreCoun
     const TChart& counted = results.PlanChart()->chartTax;
     ASSERT_EQ(counted.SeriesCount(), 4);
     EXPECT_EQ(counted.SeriesName(2), "Medicare surcharges");
+    // The views tell a screen reader that the total counts the surcharges.
+    EXPECT_NE(counted.Description().find("Total Federal Tax and Medicare of this plan: "),
+              std::string::npos)
+        << counted.Description();
     EXPECT_EQ(counted.SeriesStackedOn(2), 0);
     EXPECT_EQ(counted.SeriesStackedOn(3), 1);
     EXPECT_EQ(counted.SeriesKind(2), ChartSeriesKind::Bars);
