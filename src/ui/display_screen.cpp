@@ -499,10 +499,13 @@ bool TDisplayScreen::ShowRun() {
     // The total's box is no tab stop: the window's description carries it and the saving to a
     // screen reader, which announces the change.
     // A budget the savings cannot meet is said after them.
-    const std::string unmetText = unmet != 0 ? " " + BudgetNotMetMessage(unmet) + "." : "";
-    SetAccessibleDescription(editTotalFedTax.AccessibleName() + " " + editTotalFedTax.Text() +
-                             ". " + lbltotalUpDown.AccessibleName() + ". " + lblSaving.Caption() +
-                             "." + unmetText);
+    std::string description = editTotalFedTax.AccessibleName() + " " + editTotalFedTax.Text() +
+                              ". " + lbltotalUpDown.AccessibleName() + ". " + lblSaving.Caption() +
+                              ".";
+    if (unmet != 0) {
+        description.append(" ").append(BudgetNotMetMessage(unmet)).append(".");
+    }
+    SetAccessibleDescription(description);
     return true;
 }
 

@@ -175,12 +175,11 @@ std::vector<std::vector<std::string>> CopiedResultsCells(const TStringGrid& grid
         }
         // The age goes as a number; its mark moves to the last column.
         std::string& age = line.front();
-        std::string mark;
-        if (age.ends_with(SurvivorMark)) {
+        const bool marked = age.ends_with(SurvivorMark);
+        if (marked) {
             age.resize(age.size() - SurvivorMark.size());
-            mark = SurvivorMark;
         }
-        line.push_back(mark);
+        line.emplace_back(marked ? SurvivorMark : std::string_view());
     }
     return lines;
 }

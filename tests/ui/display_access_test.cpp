@@ -223,11 +223,13 @@ TEST_F(Access, ArrowHelpPanelAndTotalAreRead) {
     EXPECT_EQ(Name(Find<QPlainTextEdit>("memoDisplay")), "Help");
 
     const auto description = [this] {
-        return "Total Federal Tax " + Text("editTotalFedTax") + ". " +
-               Name(Find<QWidget>("lbltotalUpDown")) + ". " + screen.lblSaving.Caption() + "." +
-               (screen.lblBudgetNotMet.Caption().empty()
-                    ? std::string()
-                    : " " + screen.lblBudgetNotMet.Caption() + ".");
+        std::string text = "Total Federal Tax " + Text("editTotalFedTax") + ". " +
+                           Name(Find<QWidget>("lbltotalUpDown")) + ". " +
+                           screen.lblSaving.Caption() + ".";
+        if (const std::string unmet = screen.lblBudgetNotMet.Caption(); !unmet.empty()) {
+            text.append(" ").append(unmet).append(".");
+        }
+        return text;
     };
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&screen);
     ASSERT_NE(window, nullptr);
