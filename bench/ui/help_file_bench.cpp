@@ -102,18 +102,3 @@ void BM_Fifo(benchmark::State& state) {
 BENCHMARK(BM_Fifo)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Widgets need the QApplication before any benchmark runs; offscreen unless told otherwise.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
