@@ -83,6 +83,15 @@ std::string SpokenColumn(const Plan& plan, int col) {
     return extra < layouts.size() ? layouts[extra]->Spoken : "";
 }
 
+// Takes the survivor's mark off the text of an age cell; whether it had one.
+bool TakeSurvivorMark(std::string& age) {
+    if (!age.ends_with(SurvivorMark)) {
+        return false;
+    }
+    age.resize(age.size() - SurvivorMark.size());
+    return true;
+}
+
 } // namespace
 
 std::vector<int> ExtraResultsColumns(const Plan& plan) {
@@ -175,11 +184,7 @@ std::vector<std::vector<std::string>> CopiedResultsCells(const TStringGrid& grid
         }
         // The age goes as a number; its mark moves to the last column.
         std::string& age = line.front();
-        const bool marked = age.ends_with(SurvivorMark);
-        if (marked) {
-            age.resize(age.size() - SurvivorMark.size());
-        }
-        line.emplace_back(marked ? SurvivorMark : std::string_view());
+        line.emplace_back(TakeSurvivorMark(age) ? SurvivorMark : std::string_view());
     }
     return lines;
 }
@@ -231,11 +236,7 @@ std::string ResultsCellName(const TStringGrid& grid, const Plan& plan, YearExpla
         return text;
     }
     // The survivor's mark is said in words.
-    std::string survivors;
-    if (age.ends_with(SurvivorMark)) {
-        age.resize(age.size() - SurvivorMark.size());
-        survivors = ", survivor's year";
-    }
+    const std::string survivors = TakeSurvivorMark(age) ? ", survivor's year" : "";
     if (col == 0) {
         const std::string next = NextThousandOf(plan, explainer, age);
         return AgeAndYear(plan, age) + survivors + (next.empty() ? "" : "; " + next);
@@ -252,11 +253,7 @@ std::string ResultsCellTip(const TStringGrid& grid, const Plan& plan, YearExplai
     if (age.empty()) {
         return {};
     }
-    std::string survivors;
-    if (age.ends_with(SurvivorMark)) {
-        age.resize(age.size() - SurvivorMark.size());
-        survivors = ", a survivor's year";
-    }
+    const std::string survivors = TakeSurvivorMark(age) ? ", a survivor's year" : "";
     if (col == 0) {
         const std::string next = NextThousandOf(plan, explainer, age);
         return AgeAndYear(plan, age) + survivors + (next.empty() ? "" : "\n" + next);
