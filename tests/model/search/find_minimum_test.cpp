@@ -548,9 +548,9 @@ TEST(FindMinimum, LeavesASoundPlanUnderConversionsAndSurcharges) {
     }
 }
 
-// The promise on the plans with conversions and surcharges: kept visible until the global part
-// models the Roth and the surcharges.
-TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLongSearchUnderConversionsAndSurcharges) {
+// The promise on the plans with conversions and surcharges: the global part models the
+// conversions' savings and weighs each year's income by the surcharges it sets.
+TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchUnderConversionsAndSurcharges) {
     for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); ++k) {
         const SearchPlanCase& c = RandomPlansWithRoth2026[k];
         Plan plan;
