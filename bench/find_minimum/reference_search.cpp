@@ -9,8 +9,8 @@
 // of that year lies just under one of its thresholds, a point the ladders reach only by chance.
 //
 //   pelladon_search_reference SET [index ...] [runs=N]
-//       SET is issue, missed, hard, random, random2026, options2026, survivors2026 or
-//       roth2026 (the tables of search_plans.h). For each
+//       SET is issue, missed, hard, random, random2026, options2026, survivors2026, roth2026 or
+//       cliffs2026 (the tables of search_plans.h). For each
 //       plan: the best total found, what Find Minimum finds, the gap, Find Minimum's time and runs,
 //       and the best plan's entries.
 //   pelladon_search_reference generate COUNT SEED [runs=N] [years=LOW-HIGH]
@@ -739,6 +739,8 @@ int main(int argc, char** argv) {
         set = RandomPlansWithSurvivors2026;
     } else if (args[0] == "roth2026") {
         set = RandomPlansWithRoth2026;
+    } else if (args[0] == "cliffs2026") {
+        set = CliffPlans2026;
     } else {
         std::fprintf(stderr, "unknown set %s\n", args[0].c_str());
         return 2;
