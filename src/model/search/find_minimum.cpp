@@ -113,6 +113,7 @@ PlanSearch FindMinimumPlan(Plan& plan) {
         Candidate zero;
         if (!runner.Run(Entries{}, zero)) {
             Polish(runner, best, MaxRuns);
+            Refine(runner, best, MaxRuns);
             return;
         }
         result.ZeroTotal = zero.total;
@@ -120,8 +121,9 @@ PlanSearch FindMinimumPlan(Plan& plan) {
         Candidate global;
         if (GlobalPlan(runner, zero, global) && !(best.total < global.total)) {
             best = global;
-            return;
+        } else {
+            Polish(runner, best, MaxRuns);
         }
-        Polish(runner, best, MaxRuns);
+        Refine(runner, best, MaxRuns);
     });
 }

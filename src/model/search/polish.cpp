@@ -18,6 +18,11 @@ constexpr double TopStep = 256;
 // alone: one year's withdrawal $96,000 too high while the others are right. So the polish starts
 // with ladders of single years from WideTopStep.
 constexpr double WideTopStep = 131072;
+// Between two years at nearly the same marginal rate a transfer gains a dollar or so per few
+// hundred moved, less than the jitter of the rounding: ladders of TopStep stop short where the
+// best plan moves thousands from one year to another. The refinement of the best plan climbs
+// from WideTransferTop, where the trend outweighs the jitter.
+constexpr double WideTransferTop = 8192;
 // Runs spent on kicks after the descent, and their sizes: 1 to 2^(KickBits - 1) dollars, with
 // ladders from KickTopStep after each; then WideKickRuns on kicks of up to 2^(WideKickBits - 1)
 // dollars. A few thousand runs take a few milliseconds.
@@ -47,6 +52,13 @@ public:
         Descend();
         const int kicks = KickRunsFirst + KickRunsPerYear * runner_.Years();
         Kicks(std::min(KickRuns, kicks), KickBits);
+    }
+
+    // What only the best plan of a search is worth: transfers of thousands, wide kicks and the
+    // pair scan.
+    void Refine() {
+        Descend(WideTransferTop);
+        const int kicks = KickRunsFirst + KickRunsPerYear * runner_.Years();
         Kicks(std::min(WideKickRuns, kicks / 3), WideKickBits);
         PairScan();
     }
@@ -171,6 +183,10 @@ private:
 
 void Polish(Runner& runner, Candidate& best, int maxRuns) {
     Polisher(runner, best, maxRuns).Run();
+}
+
+void Refine(Runner& runner, Candidate& best, int maxRuns) {
+    Polisher(runner, best, maxRuns).Refine();
 }
 
 } // namespace plan_search
