@@ -24,6 +24,9 @@ constexpr std::size_t Polished = 1;
 // of these many spacings of a 64-point coarse grid either way, narrowest first.
 constexpr int Recentrings = 3;
 constexpr double Reaches[] = {2, 4, 8};
+// A recentred plan a dollar or two lower is the jitter of the rounding: it is kept, but polishing
+// it and another round are worth their runs only when it gains more.
+constexpr float RecentreGain = 1;
 
 void KeepLower(Candidate& best, const Candidate& c) {
     if (c.total < best.total) {
@@ -40,12 +43,15 @@ void Recentre(Runner& runner, const Candidate& zero, Candidate& plan) {
         for (const double reach : Reaches) {
             for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
                 Candidate c;
-                if (runner.Run(BalanceProgramAround(runner, zero, ranking, plan, reach), c) &&
-                    c.total < plan.total) {
+                if (!runner.Run(BalanceProgramAround(runner, zero, ranking, plan, reach), c) ||
+                    !(c.total < plan.total)) {
+                    continue;
+                }
+                if (c.total < plan.total - RecentreGain) {
                     Polish(runner, c, MaxRuns - PolishReserve);
-                    plan = c;
                     gained = true;
                 }
+                plan = c;
             }
             if (gained) {
                 break;
