@@ -57,6 +57,7 @@ public:
     // What only the best plan of a search is worth: transfers of thousands, wide kicks and the
     // pair scan.
     void Refine() {
+        Chains(WideTransferTop);
         Descend(WideTransferTop);
         const int kicks = KickRunsFirst + KickRunsPerYear * runner_.Years();
         Kicks(std::min(WideKickRuns, kicks / 3), WideKickBits);
@@ -77,6 +78,21 @@ private:
                     const double grown = std::pow(growth_, j - i);
                     Ladder(top, [&](double d) { return Move(i, d, j, -d * grown); });
                 }
+            }
+            gained = best_.total < before;
+        }
+    }
+
+    // Where the later years each sit at a bracket top, a dollar more in year i raises the
+    // savings, and so the interest of every later year, by the growth rate times that dollar:
+    // they stay at their tops only when each gives up as much of its withdrawal. A chain moves
+    // year i by d and every later year by -growth * d.
+    void Chains(double top) {
+        const double rate = growth_ - 1;
+        for (bool gained = true; gained && Budget();) {
+            const float before = best_.total;
+            for (int i = runner_.Years() - 2; i >= 0 && Budget(); --i) {
+                Ladder(top, [&](double d) { return MoveChain(i, d, -rate * d); });
             }
             gained = best_.total < before;
         }
@@ -165,6 +181,27 @@ private:
                 return false;
             }
         }
+        if (!runner_.Run(x, trial_) || !(trial_.total < best_.total)) {
+            return false;
+        }
+        best_ = trial_;
+        return true;
+    }
+
+    // Year i's withdrawal by d and every later year's by later, from what the best run shows.
+    bool MoveChain(int i, double d, double later) {
+        Entries x = best_.x;
+        for (int j = i; j < runner_.Years(); ++j) {
+            const double v = std::round(Shown(j) + (j == i ? d : later));
+            if (v < 0) {
+                return false;
+            }
+            x[static_cast<std::size_t>(j)] = static_cast<float>(v);
+        }
+        return Keep(x);
+    }
+
+    bool Keep(const Entries& x) {
         if (!runner_.Run(x, trial_) || !(trial_.total < best_.total)) {
             return false;
         }
