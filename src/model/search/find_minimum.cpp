@@ -128,7 +128,10 @@ PlanSearch FindMinimumPlan(Plan& plan) {
         if (GlobalPlan(runner, zero, global) && !(best.total < global.total)) {
             best = global;
         } else {
+            // The HINTS method or the starting plan can end in the best plan's basin while the
+            // coarse grids miss it: the program around that plan reaches its bottom.
             Polish(runner, best, MaxRuns);
+            Recentre(runner, zero, best);
         }
         Refine(runner, best, MaxRuns);
     });
