@@ -57,6 +57,7 @@ public:
     // What only the best plan of a search is worth: transfers of thousands, wide kicks and the
     // pair scan.
     void Refine() {
+        Edges();
         Chains(WideTransferTop);
         Descend(WideTransferTop);
         const int kicks = KickRunsFirst + KickRunsPerYear * runner_.Years();
@@ -96,6 +97,54 @@ private:
             }
             gained = best_.total < before;
         }
+    }
+
+    // Above the withdrawal at which a year starts to pay tax the total is nearly flat, the year's
+    // rate close to that of the years after the adjustable ones, and its jitter stops a descent
+    // hundreds of dollars short of that edge, where the best plan often lies. So each year that
+    // pays tax is moved to its edge, and the plan descends from there; what ends lower is kept.
+    void Edges() {
+        for (int i = 0; i < runner_.Years() && Budget(); ++i) {
+            const double edge = ZeroTaxEdge(i);
+            if (edge < 0) {
+                continue;
+            }
+            const Candidate kept = best_;
+            Entries x = best_.x;
+            x[static_cast<std::size_t>(i)] = static_cast<float>(edge);
+            if (!runner_.Run(x, best_)) {
+                continue;
+            }
+            SingleYears(TopStep);
+            Descend(KickTopStep);
+            if (!(best_.total < kept.total)) {
+                best_ = kept;
+            }
+        }
+    }
+
+    // The largest whole-dollar withdrawal of year i at which the year pays no tax, the other
+    // years as in the best plan; -1 when it pays none as it stands or some even with no plan.
+    double ZeroTaxEdge(int i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (best_.views[at].tax <= 0) {
+            return -1;
+        }
+        Entries x = best_.x;
+        const auto taxFree = [&](double w) {
+            x[at] = static_cast<float>(w);
+            return runner_.Run(x, trial_) && trial_.views[at].tax <= 0;
+        };
+        double low = 0;
+        double high = std::round(Shown(i));
+        if (!taxFree(low)) {
+            return -1;
+        }
+        while (high - low > 1 && Budget()) {
+            const double middle = std::floor((low + high) / 2);
+            (taxFree(middle) ? low : high) = middle;
+        }
+        return low;
     }
 
     void SingleYears(double top) {
