@@ -29,8 +29,9 @@ constexpr double WideTransferTop = 8192;
 constexpr int KickRuns = 3000;
 constexpr int KickBits = 7;
 constexpr int WideKickRuns = 1000;
-// Fewer years have fewer dips to find: a polish kicks for KickRunsFirst runs and KickRunsPerYear
-// more for each adjustable year, up to KickRuns, and a third of that with wide kicks.
+// Fewer years have fewer dips to find: the refinement kicks for KickRunsFirst runs and
+// KickRunsPerYear more for each adjustable year, up to KickRuns, and a third of that with wide
+// kicks.
 constexpr int KickRunsFirst = 200;
 constexpr int KickRunsPerYear = 100;
 constexpr int WideKickBits = 11;
@@ -50,17 +51,17 @@ public:
     void Run() {
         SingleYears(WideTopStep);
         Descend();
-        const int kicks = KickRunsFirst + KickRunsPerYear * runner_.Years();
-        Kicks(std::min(KickRuns, kicks), KickBits);
     }
 
-    // What only the best plan of a search is worth: transfers of thousands, wide kicks and the
-    // pair scan.
+    // What only the best plan of a search is worth: the moves to the edges, chains, transfers of
+    // thousands, kicks and the pair scan. The kicks gain a dollar or two, which can choose
+    // between the candidates of a search no better than the refinement of the winner does.
     void Refine() {
         Edges();
         Chains(WideTransferTop);
         Descend(WideTransferTop);
         const int kicks = KickRunsFirst + KickRunsPerYear * runner_.Years();
+        Kicks(std::min(KickRuns, kicks), KickBits);
         Kicks(std::min(WideKickRuns, kicks / 3), WideKickBits);
         PairScan();
     }

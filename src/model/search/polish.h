@@ -7,12 +7,12 @@
 namespace plan_search {
 
 // Lowers best by moves of single years and by transfers between years, each a ladder of steps
-// down to one dollar, until a round gains nothing, then by short kicks; stops once the runner
-// has made maxRuns runs.
+// down to one dollar, until a round gains nothing; stops once the runner has made maxRuns runs.
 void Polish(Runner& runner, Candidate& best, int maxRuns);
 
-// Lowers the best plan of a search further, once: transfers of up to thousands of dollars
-// between any two years, wider kicks, and moves of every pair of years by a few dollars.
+// Lowers the best plan of a search further, once: each taxed year moved to where it starts to
+// pay tax, chains of a year and all later ones, transfers of up to thousands of dollars between
+// any two years, kicks, and moves of every pair of years by a few dollars.
 void Refine(Runner& runner, Candidate& best, int maxRuns);
 
 } // namespace plan_search
