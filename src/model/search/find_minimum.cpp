@@ -68,6 +68,9 @@ void Recentre(Runner& runner, const Candidate& zero, Candidate& plan) {
 // the program completes.
 bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
     bool found = false;
+    // The coarse grids often lead to the same plan; polished and recentred again, it would end
+    // where it ended the first time.
+    std::vector<Entries> done;
     for (const int points : CoarsePoints) {
         std::vector<Candidate> plans;
         for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
@@ -86,6 +89,10 @@ bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
                 continue; // the rankings often end on the same plan
             }
             ++polished;
+            if (std::find(done.begin(), done.end(), plans[k].x) != done.end()) {
+                continue;
+            }
+            done.push_back(plans[k].x);
             Candidate c = plans[k];
             Polish(runner, c, MaxRuns - PolishReserve);
             Recentre(runner, zero, c);
