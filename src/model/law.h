@@ -24,9 +24,12 @@ struct BracketLine {
     double RatePercent = 0;
 };
 
-// The year's tax of one age, added to TotalFedTax, with what every year of a run shares worked
-// out when it was made; throws AmountOutOfRange as the run's own yearly tax does.
-using YearTaxOfAge = std::function<void(Plan& plan, int age)>;
+// The present worth that the income of one age's year adds to the total: the year's own tax
+// (worked out into the plan as the run's yearly tax does, and added to TotalFedTax) and the costs
+// that the income sets in later years (Medicare's surcharges two years on, where the total counts
+// them). What every year shares is worked out when it is made; throws AmountOutOfRange as the
+// run's own yearly tax does.
+using YearCostOfAge = std::function<double(Plan& plan, int age)>;
 
 struct Law {
     TaxLaw Id;
@@ -44,9 +47,12 @@ struct Law {
     // The whole run (see RunProjection), with or without a callback after each year.
     RunEnd (*Run)(Plan& plan, const std::function<void(int age)>& yearDone) = nullptr;
     RunEnd (*RunQuietly)(Plan& plan) = nullptr;
-    // The year's tax alone, for the search's model of a year: the savings step's results of
-    // the year are already in the plan.
-    YearTaxOfAge (*YearTax)(Plan& plan) = nullptr;
+    // What a year's income costs, for the search's model of a year: the savings step's results
+    // of the year are already in the plan.
+    YearCostOfAge (*YearCost)(Plan& plan) = nullptr;
+    // After a run, the part of the present worth of age's year that the income of the years up
+    // to lastIncomeAge set: what YearCost counted in those years. 0 for a law without such costs.
+    double (*WorthSetBefore)(const Plan& plan, int age, int lastIncomeAge) = nullptr;
     // The deduction box's figure after a run, and the tax year it is of (0 where the box names
     // no year).
     std::int32_t (*DeductionShown)(const Plan& plan) = nullptr;

@@ -38,8 +38,16 @@ int FirstRequiredAge(int) {
     return RequiredWithdrawalAge;
 }
 
-YearTaxOfAge YearTax(Plan& plan) {
-    return [setup = PrepareYearlyTax(plan)](Plan& p, int age) { ComputeYearlyTax(p, age, setup); };
+// The tables' years have no cost set by an earlier year's income.
+YearCostOfAge YearCost(Plan& plan) {
+    return [setup = PrepareYearlyTax(plan)](Plan& p, int age) {
+        ComputeYearlyTax(p, age, setup);
+        return double(p.PWFedTax[age]);
+    };
+}
+
+double WorthSetBefore(const Plan&, int, int) {
+    return 0;
 }
 
 // The standard deduction with exemptions of the last year projected.
@@ -80,7 +88,8 @@ extern const Law Tables1998Law = {
     .FirstRequiredAge = FirstRequiredAge,
     .Run = projection_detail::RunWithCallback<Rules1998>,
     .RunQuietly = projection_detail::RunWithoutCallback<Rules1998>,
-    .YearTax = YearTax,
+    .YearCost = YearCost,
+    .WorthSetBefore = WorthSetBefore,
     .DeductionShown = DeductionShown,
     .DeductionYear = DeductionYear,
     .BracketTops = BracketTops,

@@ -159,9 +159,14 @@ RunEnd RunQuietly(Plan& plan) {
                                  : projection_detail::RunWithoutCallback<Rules2026>(plan);
 }
 
-YearTaxOfAge YearTax(Plan& plan) {
-    return [setup = PrepareYearlyTax2026(plan)](Plan& p, int age) {
-        ComputeYearlyTax2026(p, age, setup);
+// The year's tax and, where the total counts them, the surcharges that its income sets two years
+// on: the search weighs a year's income by both.
+YearCostOfAge YearCost(Plan& plan) {
+    const YearlyTax2026Setup tax = PrepareYearlyTax2026(plan);
+    return [tax, medicare = PrepareMedicare(plan, tax.years)](Plan& p, int age) {
+        ComputeYearlyTax2026(p, age, tax);
+        const double worth = p.PWFedTax[age];
+        return medicare.counted ? worth + LaterSurchargeWorth(p, age, medicare) : worth;
     };
 }
 
@@ -208,7 +213,8 @@ extern const Law Federal2026Law = {
     .FirstRequiredAge = federal2026::RequiredStartAge,
     .Run = Run,
     .RunQuietly = RunQuietly,
-    .YearTax = YearTax,
+    .YearCost = YearCost,
+    .WorthSetBefore = SurchargeWorthSetBy,
     .DeductionShown = DeductionShown,
     .DeductionYear = DeductionYear,
     .BracketTops = BracketTops,

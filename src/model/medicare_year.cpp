@@ -19,11 +19,6 @@ namespace {
 // The surcharge of a year is set by the income of this many years before.
 constexpr int LookBackYears = 2;
 
-// The law's inflation factor of a tax year, as its figures are indexed: from the year of the
-// 2026 figures.
-double LawFactor(int inflation, int taxYear) {
-    return InflationFactor(inflation, taxYear - federal2026::FiguresYear);
-}
 } // namespace
 
 bool LawHasMedicare(const Plan& plan) {
@@ -61,6 +56,27 @@ MedicareSetup PrepareMedicare(Plan& plan, const AgeSchedule<Year2026>* years) {
     return setup;
 }
 
+namespace {
+// The household's surcharge in the year of age from the income of age - 2 (a year of the plan),
+// and the tier of that income: each person 65 or over pays the tier's amount of the year.
+std::int32_t Surcharge(const MedicareSetup& setup, int age, double income, int& tier) {
+    const Year2026& year = (*setup.years)[age];
+    const Year2026& incomeYear = (*setup.years)[age - LookBackYears];
+    if (!incomeYear.MedicareOverFit) {
+        ThrowIndexedAmountOutOfRange();
+    }
+    tier = medicare::TierOf(income, incomeYear.MedicareOver);
+    if (tier == 0) {
+        return 0;
+    }
+    const auto k = static_cast<std::size_t>(tier - 1);
+    if (!year.MedicareEachFit[k]) {
+        ThrowIndexedAmountOutOfRange();
+    }
+    return RoundIndexed(double(year.MedicareEach[k]) * year.PersonsOver64);
+}
+} // namespace
+
 void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float totalBefore) {
     // Kept for the surcharge of two years on, from what the year's tax stored.
     plan.IncomeBeforeDeductions[age] = IncomeBeforeDeductions2026(
@@ -68,15 +84,8 @@ void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float
     std::int32_t surcharge = 0;
     int tier = 0;
     const int incomeAge = age - LookBackYears;
-    const Year2026& year = (*setup.years)[age];
-    if (incomeAge >= plan.FirstAge && year.PersonsOver64 > 0) {
-        const Year2026& incomeYear = (*setup.years)[incomeAge];
-        const bool joint = setup.joint && !incomeYear.Survivors;
-        const medicare::Thresholds thresholds =
-            medicare::IndexedThresholds(joint, LawFactor(setup.inflation, incomeYear.TaxYear));
-        tier = medicare::TierOf(plan.IncomeBeforeDeductions[incomeAge], thresholds);
-        const double each = medicare::IndexedAmount(tier, LawFactor(setup.inflation, year.TaxYear));
-        surcharge = RoundIndexed(each * year.PersonsOver64);
+    if (incomeAge >= plan.FirstAge && (*setup.years)[age].PersonsOver64 > 0) {
+        surcharge = Surcharge(setup, age, plan.IncomeBeforeDeductions[incomeAge], tier);
     }
     const float pw = surcharge == 0
                          ? 0.0f
@@ -87,4 +96,23 @@ void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float
     const float yearPW = static_cast<float>(double(plan.PWFedTax[age]) + pw);
     plan.PWFedTax[age] = yearPW;
     plan.TotalFedTax = static_cast<float>(double(totalBefore) + yearPW);
+}
+
+double LaterSurchargeWorth(const Plan& plan, int age, const MedicareSetup& setup) {
+    const int surchargeAge = age + LookBackYears;
+    if (!setup.counted || surchargeAge > LastAge ||
+        (*setup.years)[surchargeAge].PersonsOver64 == 0) {
+        return 0;
+    }
+    const double income = IncomeBeforeDeductions2026(plan.TaxableSocSec[age], plan.NonIRAInterest,
+                                                     plan.IRAWithdraw[age], 12.0 * plan.Pension);
+    int tier = 0;
+    const std::int32_t surcharge = Surcharge(setup, surchargeAge, income, tier);
+    return surcharge == 0 ? 0.0 : RoundNearest(surcharge / (*setup.discount)[surchargeAge]);
+}
+
+double SurchargeWorthSetBy(const Plan& plan, int age, int lastIncomeAge) {
+    return CountsMedicare(plan) && age - LookBackYears <= lastIncomeAge
+               ? double(plan.PWMedicare[age])
+               : 0.0;
 }

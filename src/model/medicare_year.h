@@ -41,3 +41,13 @@ MedicareSetup PrepareMedicare(Plan& plan, const AgeSchedule<Year2026>* years);
 // totalBefore (the total before the year's tax) plus PWFedTax[a]. Also keeps the year's income in
 // IncomeBeforeDeductions[a]. Throws AmountOutOfRange as the yearly tax does.
 void AddMedicareSurcharge(Plan& plan, int age, const MedicareSetup& setup, float totalBefore);
+
+// What the income of age's year (its tax just worked out, as AddMedicareSurcharge reads it) sets
+// for two years on: the present worth of the household's surcharge then, rounded by itself; 0
+// where the surcharges are not counted, the year is past LastAge or nobody is 65 or over in it.
+// For the search's model of a year. Throws AmountOutOfRange as the run does.
+double LaterSurchargeWorth(const Plan& plan, int age, const MedicareSetup& setup);
+
+// After a run: the present worth of age's surcharge when the income of a year up to
+// lastIncomeAge set it (PWMedicare[age]), else 0; 0 when the surcharges are not counted.
+double SurchargeWorthSetBy(const Plan& plan, int age, int lastIncomeAge);

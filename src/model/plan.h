@@ -2,6 +2,7 @@
 
 #include "model/age_schedule.h"
 #include "model/federal_2026.h"
+#include "model/medicare.h"
 #include "model/real48.h"
 #include "model/roth.h"
 #include "model/tax_law.h"
@@ -32,6 +33,14 @@ struct Year2026 {
     bool FiguresFit = true;  // false when an indexed figure has no 32-bit whole number
     bool Survivors = false;  // a year after the first death
     double PersonFactor = 1; // the inflation of the person's amounts since CurrentYear
+    // Medicare's surcharge, indexed like the figures: the thresholds that the year's income is
+    // measured against for the surcharge two years on (of the year's filing status), and each
+    // tier's yearly amount per person in this year. A false Fit: the figure has no 32-bit whole
+    // number, and asking for it stops the run.
+    medicare::Thresholds MedicareOver{};
+    bool MedicareOverFit = true;
+    std::array<std::int32_t, medicare::TierCount> MedicareEach{};
+    std::array<bool, medicare::TierCount> MedicareEachFit{};
 };
 
 // The years of a 2026 run, formed by the run that first needs them and kept while what they

@@ -1,6 +1,28 @@
 #include "model/yearly_tax_2026.h"
 
+#include "model/medicare.h"
+
 #include <algorithm>
+#include <cstddef>
+
+namespace {
+void FormMedicareFigures(Year2026& year, bool joint, double lawFactor) {
+    try {
+        year.MedicareOver = medicare::IndexedThresholds(joint, lawFactor);
+    } catch (const IndexedAmountOutOfRange&) {
+        year.MedicareOverFit = false;
+    }
+    for (int tier = 1; tier <= medicare::TierCount; ++tier) {
+        const auto k = static_cast<std::size_t>(tier - 1);
+        try {
+            year.MedicareEach[k] = medicare::IndexedAmount(tier, lawFactor);
+            year.MedicareEachFit[k] = true;
+        } catch (const IndexedAmountOutOfRange&) {
+            year.MedicareEachFit[k] = false;
+        }
+    }
+}
+} // namespace
 
 YearlyTax2026Setup PrepareYearlyTax2026(Plan& plan) {
     YearlyTax2026Setup setup;
@@ -23,10 +45,12 @@ Year2026 YearOf2026(const Plan& plan, const federal2026::StatusFigures& status, 
     // The year of the death itself is still a joint year.
     year.Survivors = plan.FirstDeath > 0 && &status == &federal2026::Joint && age > plan.FirstDeath;
     year.Figures = year.Survivors ? federal2026::Single : status;
+    const double lawFactor =
+        InflationFactor(plan.Inflation, year.TaxYear - federal2026::FiguresYear);
     if (plan.Inflation != 0) {
-        year.FiguresFit = federal2026::IndexFigures(
-            year.Figures, InflationFactor(plan.Inflation, year.TaxYear - federal2026::FiguresYear));
+        year.FiguresFit = federal2026::IndexFigures(year.Figures, lawFactor);
     }
+    FormMedicareFigures(year, &status == &federal2026::Joint && !year.Survivors, lawFactor);
     const int spouseAge = age + plan.AgeSp - plan.Age;
     if (year.Survivors) {
         // "65 or over" looks at the survivor alone.

@@ -16,7 +16,7 @@ namespace {
 
 // A new member of Plan is either an input that CopyPlanInputs must copy (and this test must
 // check) or a result of runs; either way look at both before changing the size here.
-static_assert(sizeof(Plan) == 8472, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
+static_assert(sizeof(Plan) == 11328, "Plan changed: check CopyPlanInputs and CopiesEveryInput");
 
 TaxTable OddTable(float base) {
     TaxTable t;

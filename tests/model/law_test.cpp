@@ -15,9 +15,9 @@ TEST(Law, EveryRowIsFoundByItsIdAndItsKey) {
     for (const Law* law : Laws()) {
         EXPECT_EQ(&LawOf(law->Id), law) << law->Key;
         EXPECT_EQ(FindLaw(law->Key), law) << law->Key;
-        EXPECT_TRUE(law->FirstRequiredAge && law->Run && law->RunQuietly && law->YearTax &&
-                    law->DeductionShown && law->DeductionYear && law->BracketTops &&
-                    law->SurvivorYear)
+        EXPECT_TRUE(law->FirstRequiredAge && law->Run && law->RunQuietly && law->YearCost &&
+                    law->WorthSetBefore && law->DeductionShown && law->DeductionYear &&
+                    law->BracketTops && law->SurvivorYear)
             << law->Key;
         EXPECT_FALSE(law->HelpTopic.empty()) << law->Key;
     }
@@ -27,27 +27,45 @@ TEST(Law, EveryRowIsFoundByItsIdAndItsKey) {
     EXPECT_FALSE(LawOf(TaxLaw::Tables1998).TakesOptions);
 }
 
-// The search reckons a year's tax apart from the run: it must be the run's own, for every law.
-TEST(Law, TheYearTaxAloneIsTheRunsTaxOfThatYear) {
+// The search reckons a year's cost apart from the run: it must be the run's own tax of that
+// year, for every law, and under 2026 law with Medicare's surcharges counted also the surcharge
+// that the year's income sets two years on.
+TEST(Law, TheYearCostAloneIsTheRunsTaxOfThatYearAndTheSurchargeItSets) {
     for (const Law* law : Laws()) {
         for (const char* status : {"Single", "MFJ"}) {
-            Plan plan;
-            StartPlan(plan, status, 63, 66);
-            plan.Law = law->Id;
-            plan.PlannedIRAWithdraw[64] = 45000;
-            std::map<int, float> pw;
-            RunProjection(plan, [&](int age) { pw[age] = plan.PWFedTax[age]; });
-            ASSERT_EQ(pw.size(), 48u);
+            for (const bool medicare : {false, true}) {
+                Plan plan;
+                StartPlan(plan, status, 63, 66);
+                plan.Law = law->Id;
+                plan.CountMedicare = medicare;
+                plan.PlannedIRAWithdraw[64] = 45000;
+                plan.PlannedIRAWithdraw[66] = 300000;
+                std::map<int, float> tax;
+                std::map<int, float> surcharge;
+                RunProjection(plan, [&](int age) {
+                    tax[age] = plan.PWFedTax[age] - plan.PWMedicare[age];
+                    surcharge[age] = plan.PWMedicare[age];
+                });
+                ASSERT_EQ(tax.size(), 48u);
+                const bool counted = medicare && law->TakesOptions;
+                // The plan reaches a tier: the test sees a surcharge.
+                EXPECT_EQ(surcharge[68] > 0, counted) << law->Key << " " << status;
 
-            const YearTaxOfAge tax = law->YearTax(plan);
-            std::map<int, float> again;
-            RunProjection(plan, [&](int age) {
-                plan.PWFedTax[age] = -1;
-                plan.TotalFedTax = 0;
-                tax(plan, age);
-                again[age] = plan.PWFedTax[age];
-            });
-            EXPECT_EQ(again, pw) << law->Key << " " << status;
+                const YearCostOfAge cost = law->YearCost(plan);
+                std::map<int, double> again;
+                std::map<int, double> expected;
+                RunProjection(plan, [&](int age) {
+                    plan.PWFedTax[age] = -1;
+                    plan.TotalFedTax = 0;
+                    again[age] = cost(plan, age);
+                    expected[age] = tax[age] + (age + 2 <= LastAge ? surcharge[age + 2] : 0.0f);
+                });
+                EXPECT_EQ(again, expected) << law->Key << " " << status << " " << medicare;
+                for (int age = 63 + 1; age <= LastAge; ++age) {
+                    EXPECT_EQ(law->WorthSetBefore(plan, age, 66), age <= 68 ? surcharge[age] : 0)
+                        << law->Key << " " << status << " " << age;
+                }
+            }
         }
     }
 }

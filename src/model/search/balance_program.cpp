@@ -32,14 +32,23 @@ constexpr int FineHalf = 16;
 constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 // One adjustable year as the program models it, from the run without early withdrawals: the
-// sum of both balances at its start, its need, and the year's tax through the yearly tax itself.
+// Non-IRA balance at its start, its need, and the year's cost through the law's own reckoning.
+// Where the planned amounts go to the savings, the savings hold what the IRA does not of the sum
+// of both; where they are conversions into the Roth IRA, the savings pay the need first whatever
+// is converted, so their course is the one of the run without conversions, and the Roth's balance
+// never changes a tax.
 class YearModel {
 public:
     YearModel(Runner& runner, const Candidate& zero)
         : runner_(runner), zero_(zero), growth_(double(runner.plan().GrowthRate)),
-          tax_(LawOf(runner.plan()).YearTax(runner.plan())) {}
+          converts_(ConvertsToRoth(runner.plan())),
+          cost_(LawOf(runner.plan()).YearCost(runner.plan())) {}
 
-    double Sum(int t) const { return View(t).iraStart + View(t).nonIRAStart; }
+    // The Non-IRA balance at the start of year t when the IRA's is balance.
+    double NonIRA(int t, double balance) const {
+        const YearView& v = View(t);
+        return converts_ ? v.nonIRAStart : std::max(v.iraStart + v.nonIRAStart - balance, 0.0);
+    }
     // The largest IRA balance at the start of year t (t = Years() for the year after them): the
     // run without early withdrawals draws the IRA only when it must.
     double MaxBalance(int t) const {
@@ -50,7 +59,13 @@ public:
         return YearInterest(growth_, static_cast<float>(balance));
     }
 
-    // The present worth of the tax of year t with IRA withdrawal w and Non-IRA interest.
+    // The planned amount of year t that makes the IRA give w in all, with na in the Non-IRA
+    // savings after their interest: a conversion leaves to the need what the savings cannot pay.
+    double Planned(int t, double na, double w) const {
+        return converts_ ? std::max(0.0, std::round(w - std::max(0.0, Need(t) - na))) : w;
+    }
+
+    // The present worth that year t costs with IRA withdrawal w and Non-IRA interest.
     double Cost(int t, double interest, double w) {
         Plan& p = runner_.plan();
         const int age = p.FirstAge + t;
@@ -58,11 +73,10 @@ public:
         p.IRAWithdraw[age] = static_cast<float>(w);
         p.TotalFedTax = 0;
         try {
-            tax_(p, age);
+            return cost_(p, age);
         } catch (const AmountOutOfRange&) {
             return Infinite;
         }
-        return p.PWFedTax[age];
     }
 
     double Need(int t) const { return View(t).need; }
@@ -73,14 +87,15 @@ private:
     Runner& runner_;
     const Candidate& zero_;
     double growth_;
-    YearTaxOfAge tax_;
+    bool converts_;
+    YearCostOfAge cost_;
 };
 
 struct Node {
     double balance = 0;
     double cost = Infinite;
-    int from = -1; // the node of the year before
-    double w = 0;  // the withdrawal of the year before that leads here
+    int from = -1;      // the node of the year before
+    double planned = 0; // the planned amount of the year before that leads here
 };
 using Grid = std::vector<Node>;
 
@@ -206,9 +221,11 @@ private:
         double balance = zero_.views[0].iraStart;
         for (int t = 0; t < n_; ++t) {
             const double ia = static_cast<float>(balance + model_.Interest(balance));
+            const double nonIRA = model_.NonIRA(t, balance);
+            const double na = static_cast<float>(nonIRA + model_.Interest(nonIRA));
             const double next = path[static_cast<std::size_t>(t + 1)];
             x[static_cast<std::size_t>(t)] =
-                static_cast<float>(std::max(0.0, std::round(ia - next)));
+                static_cast<float>(model_.Planned(t, na, std::max(0.0, std::round(ia - next))));
             balance = next;
         }
         return x;
@@ -257,7 +274,7 @@ private:
         for (int t = n_; t > 0 && best >= 0; --t) {
             const Node& node = grids_[static_cast<std::size_t>(t)][static_cast<std::size_t>(best)];
             path[static_cast<std::size_t>(t)] = node.balance;
-            entries_[static_cast<std::size_t>(t - 1)] = static_cast<float>(node.w);
+            entries_[static_cast<std::size_t>(t - 1)] = static_cast<float>(node.planned);
             best = node.from;
         }
         path_ = path;
@@ -272,14 +289,13 @@ private:
             node.cost = Infinite;
             node.from = -1;
         }
-        const double sum = model_.Sum(t);
         const double need = model_.Need(t);
         for (int i = 0; i < static_cast<int>(from.size()); ++i) {
             const Node& start = from[static_cast<std::size_t>(i)];
             if (!(start.cost < Infinite)) {
                 continue;
             }
-            const double nonIRA = std::max(sum - start.balance, 0.0);
+            const double nonIRA = model_.NonIRA(t, start.balance);
             const double interest = model_.Interest(nonIRA);
             const double na = static_cast<float>(nonIRA + interest);
             const double ia = static_cast<float>(start.balance + model_.Interest(start.balance));
@@ -294,7 +310,7 @@ private:
                 if (cost < end.cost) {
                     end.cost = cost;
                     end.from = i;
-                    end.w = w;
+                    end.planned = model_.Planned(t, na, w);
                 }
             }
         }
@@ -305,7 +321,7 @@ private:
         Entries x{};
         for (int t = n_; t > 0 && j >= 0; --t) {
             const Node& node = grids_[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)];
-            x[static_cast<std::size_t>(t - 1)] = static_cast<float>(node.w);
+            x[static_cast<std::size_t>(t - 1)] = static_cast<float>(node.planned);
             j = node.from;
         }
         return x;
@@ -325,10 +341,24 @@ private:
                 continue;
             }
             Entries x{};
-            x[static_cast<std::size_t>(n_ - 1)] =
-                static_cast<float>(std::max(0.0, std::round(final.upper - node.balance)));
-            node.cost = runner_.Run(x, c) ? node.cost + runner_.TailTotal() : Infinite;
+            x[static_cast<std::size_t>(n_ - 1)] = static_cast<float>(
+                model_.Planned(n_ - 1, final.nonIRAStart + final.interest,
+                               std::max(0.0, std::round(final.upper - node.balance))));
+            node.cost = runner_.Run(x, c) ? node.cost + TailWorth() : Infinite;
         }
+    }
+
+    // The present worth of the years after the adjustable ones in the last run, less what the
+    // incomes of the adjustable years set in them: the program counts that in those years.
+    double TailWorth() const {
+        const Plan& p = runner_.plan();
+        const Law& law = LawOf(p);
+        const int last = p.FirstAge + n_ - 1;
+        double sum = runner_.TailTotal();
+        for (int a = last + 1; a <= AgeSchedule<float>::LastAge; ++a) {
+            sum -= law.WorthSetBefore(p, a, last);
+        }
+        return sum;
     }
 
     Ranking ranking_;

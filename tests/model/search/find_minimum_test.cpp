@@ -530,6 +530,15 @@ TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheRandomSets) {
     ExpectEndsAlikeFromAnyStartingPlan(RandomSetPlans(RandomSetStride, 3 * RandomSet2026Stride));
 }
 
+TEST(FindMinimum, EndsAlikeFromAnyStartingPlanUnderConversionsAndSurcharges) {
+    std::vector<NamedPlan> cases;
+    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); k += 3 * RandomSet2026Stride) {
+        cases.push_back(
+            {"RandomPlansWithRoth2026[" + std::to_string(k) + "]", &RandomPlansWithRoth2026[k]});
+    }
+    ExpectEndsAlikeFromAnyStartingPlan(cases);
+}
+
 // Under conversions into the Roth IRA and with Medicare's surcharges counted, the search still
 // leaves a plan it ran, of whole dollars within what the IRA gave, never above the starting plan,
 // no plan or the HINTS method.
@@ -554,10 +563,10 @@ TEST(FindMinimum, LeavesASoundPlanUnderConversionsAndSurcharges) {
     }
 }
 
-// The promise on the plans with conversions and surcharges: kept visible until the global part
-// models the Roth and the surcharges.
-TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLongSearchUnderConversionsAndSurcharges) {
-    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); ++k) {
+// The promise on the plans with conversions and surcharges: the global part models the
+// conversions' savings and weighs each year's income by the surcharges it sets.
+TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchUnderConversionsAndSurcharges) {
+    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); k += RandomSet2026Stride) {
         const SearchPlanCase& c = RandomPlansWithRoth2026[k];
         Plan plan;
         MakeSearchPlan(plan, c);
