@@ -23,6 +23,9 @@ constexpr double WideTopStep = 131072;
 // best plan moves thousands from one year to another. The refinement of the best plan climbs
 // from WideTransferTop, where the trend outweighs the jitter.
 constexpr double WideTransferTop = 8192;
+// A year is moved to where it starts to pay tax only from up to EdgeReach above that: farther up
+// it pays at higher rates, which the descents weigh without that move.
+constexpr double EdgeReach = 2048;
 // Runs spent on kicks after the descent, and their sizes: 1 to 2^(KickBits - 1) dollars, with
 // ladders from KickTopStep after each; then WideKickRuns on kicks of up to 2^(WideKickBits - 1)
 // dollars. A few thousand runs take a few milliseconds.
@@ -125,7 +128,7 @@ private:
     }
 
     // The largest whole-dollar withdrawal of year i at which the year pays no tax, the other
-    // years as in the best plan; -1 when it pays none as it stands or some even with no plan.
+    // years as in the best plan; -1 when it pays none as it stands or some even EdgeReach below.
     double ZeroTaxEdge(int i) {
         const auto at = static_cast<std::size_t>(i);
         if (best_.views[at].tax <= 0) {
@@ -136,8 +139,8 @@ private:
             x[at] = static_cast<float>(w);
             return runner_.Run(x, trial_) && trial_.views[at].tax <= 0;
         };
-        double low = 0;
         double high = std::round(Shown(i));
+        double low = std::max(0.0, high - EdgeReach);
         if (!taxFree(low)) {
             return -1;
         }
