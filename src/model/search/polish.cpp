@@ -41,9 +41,11 @@ constexpr int WideKickBits = 11;
 constexpr int KickYears = 3; // moved by one kick, at most
 constexpr double KickTopStep = 16;
 constexpr unsigned KickSeed = 1;
-// The last scan moves every pair of years by up to PairReach dollars each, in every
-// combination: a dip can need two years moved in a ratio that no transfer and no kick tries.
+// The last scan moves pairs of years by up to PairReach dollars each, in every combination: a
+// dip can need two years moved in a ratio that no transfer and no kick tries. Over the sets we
+// measure on, such dips join years at most PairSpan apart; farther pairs cost most of the scan.
 constexpr int PairReach = 3;
+constexpr int PairSpan = 2;
 
 class Polisher {
 public:
@@ -197,7 +199,7 @@ private:
         for (bool gained = true; gained && Budget();) {
             gained = false;
             for (int i = 0; i < runner_.Years() - 1; ++i) {
-                for (int j = i + 1; j < runner_.Years(); ++j) {
+                for (int j = i + 1; j < std::min(runner_.Years(), i + 1 + PairSpan); ++j) {
                     for (int di = -PairReach; di <= PairReach && Budget(); ++di) {
                         for (int dj = -PairReach; dj <= PairReach && Budget(); ++dj) {
                             if ((di != 0 || dj != 0) && Move(i, di, j, dj)) {
