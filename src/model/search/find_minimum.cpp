@@ -24,8 +24,9 @@ constexpr std::size_t Polished = 1;
 // of these many spacings of a 64-point coarse grid either way, narrowest first.
 constexpr int Recentrings = 3;
 constexpr double Reaches[] = {2, 4, 8};
-// A recentred plan a dollar or two lower is the jitter of the rounding: it is kept, but polishing
-// it and another round are worth their runs only when it gains more.
+// A recentred plan a dollar lower is the jitter of the rounding: it is kept, but another round is
+// worth its runs only when it gains more. The program narrows to the dollar, and a polish of its
+// plan gains nothing that the refinement of the winner would not.
 constexpr float RecentreGain = 1;
 
 void KeepLower(Candidate& best, const Candidate& c) {
@@ -48,7 +49,6 @@ void Recentre(Runner& runner, const Candidate& zero, Candidate& plan) {
                     continue;
                 }
                 if (c.total < plan.total - RecentreGain) {
-                    Polish(runner, c, MaxRuns - PolishReserve);
                     gained = true;
                 }
                 plan = c;
