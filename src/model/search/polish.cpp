@@ -42,8 +42,8 @@ constexpr int KickYears = 3; // moved by one kick, at most
 constexpr double KickTopStep = 16;
 constexpr unsigned KickSeed = 1;
 // The last scan moves pairs of years by up to PairReach dollars each, in every combination: a
-// dip can need two years moved in a ratio that no transfer and no kick tries. Over the sets we
-// measure on, such dips join years at most PairSpan apart; farther pairs cost most of the scan.
+// dip can need two years moved in a ratio that no transfer and no kick tries. On the sets we
+// measure on, pairs farther apart than PairSpan found nothing more and cost most of the scan.
 constexpr int PairReach = 3;
 constexpr int PairSpan = 2;
 
