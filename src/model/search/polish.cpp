@@ -26,18 +26,15 @@ constexpr double WideTransferTop = 8192;
 // A year is moved to where it starts to pay tax only from up to EdgeReach above that: farther up
 // it pays at higher rates, which the descents weigh without that move.
 constexpr double EdgeReach = 2048;
-// Runs spent on kicks after the descent, and their sizes: 1 to 2^(KickBits - 1) dollars, with
-// ladders from KickTopStep after each; then WideKickRuns on kicks of up to 2^(WideKickBits - 1)
-// dollars. A few thousand runs take a few milliseconds.
+// Runs spent on kicks after the descents, and their sizes: 1 to 2^(KickBits - 1) dollars, with
+// ladders from KickTopStep after each. A few thousand runs take a few milliseconds. Kicks of up
+// to $1024 found nothing more on the sets we measure on.
 constexpr int KickRuns = 3000;
 constexpr int KickBits = 7;
-constexpr int WideKickRuns = 1000;
 // Fewer years have fewer dips to find: the refinement kicks for KickRunsFirst runs and
-// KickRunsPerYear more for each adjustable year, up to KickRuns, and a third of that with wide
-// kicks.
+// KickRunsPerYear more for each adjustable year, up to KickRuns.
 constexpr int KickRunsFirst = 200;
 constexpr int KickRunsPerYear = 100;
-constexpr int WideKickBits = 11;
 constexpr int KickYears = 3; // moved by one kick, at most
 constexpr double KickTopStep = 16;
 constexpr unsigned KickSeed = 1;
@@ -67,7 +64,6 @@ public:
         Descend(WideTransferTop);
         const int kicks = KickRunsFirst + KickRunsPerYear * runner_.Years();
         Kicks(std::min(KickRuns, kicks), KickBits);
-        Kicks(std::min(WideKickRuns, kicks / 3), WideKickBits);
         PairScan();
     }
 
