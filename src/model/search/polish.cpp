@@ -50,10 +50,7 @@ public:
         : runner_(runner), best_(best), maxRuns_(maxRuns),
           growth_(1.0 + double(runner.plan().GrowthRate)) {}
 
-    void Run() {
-        SingleYears(WideTopStep);
-        Descend();
-    }
+    void Run() { SingleYears(WideTopStep); }
 
     // What only the best plan of a search is worth: the moves to the edges, chains, transfers of
     // thousands, kicks and the pair scan. The kicks gain a dollar or two, which can choose
