@@ -14,8 +14,9 @@ namespace {
 using namespace plan_search;
 
 // The balance program's plans from this many basins of its coarse grids, under each ranking; for
-// each grid the lowest Polished of them are polished.
-constexpr int Basins = 4;
+// each grid the lowest Polished of them are polished. A fourth basin changed no result on the
+// sets we measure on; two lost dollars.
+constexpr int Basins = 3;
 // The points of the balance program's coarse grids, one program each: every grid finds basins
 // that the other misses.
 constexpr int CoarsePoints[] = {64, 96};
