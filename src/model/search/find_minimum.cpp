@@ -21,9 +21,10 @@ constexpr int Basins = 3;
 // that the other misses.
 constexpr int CoarsePoints[] = {64, 96};
 constexpr std::size_t Polished = 1;
-// The program around a polished plan: at most this many rounds that gain, each trying first grids
-// of these many spacings of a 64-point coarse grid either way, narrowest first.
-constexpr int Recentrings = 3;
+// The program around a polished plan: at most this many rounds, each trying first grids of these
+// many spacings of a 64-point coarse grid either way, narrowest first. A third round changed no
+// result on the sets we measure on; one round alone lost dollars.
+constexpr int Recentrings = 2;
 constexpr double Reaches[] = {2, 4, 8};
 // A recentred plan a dollar lower is the jitter of the rounding: it is kept, but another round is
 // worth its runs only when it gains more. The program narrows to the dollar, and a polish of its
