@@ -26,6 +26,9 @@ constexpr double WideTransferTop = 8192;
 // A year is moved to where it starts to pay tax only from up to EdgeReach above that: farther up
 // it pays at higher rates, which the descents weigh without that move.
 constexpr double EdgeReach = 2048;
+// A plan moved to an edge is descended from only when it ends at most EdgeSlack above the best:
+// on the sets we measure on, none farther above came back below it.
+constexpr float EdgeSlack = 2;
 // Runs spent on kicks after the descents, and their sizes: 1 to 2^(KickBits - 1) dollars, with
 // ladders from KickTopStep after each. A few thousand runs take a few milliseconds. Kicks of up
 // to $1024 found nothing more on the sets we measure on.
@@ -112,6 +115,10 @@ private:
             Entries x = best_.x;
             x[static_cast<std::size_t>(i)] = static_cast<float>(edge);
             if (!runner_.Run(x, best_)) {
+                continue;
+            }
+            if (best_.total > kept.total + EdgeSlack) {
+                best_ = kept;
                 continue;
             }
             SingleYears(TopStep);
