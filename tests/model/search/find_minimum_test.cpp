@@ -403,17 +403,20 @@ TEST(FindMinimum, IsAtOrBelowTheBetterPlansOfTheIssue) {
     }
 }
 
-// Sanitizer builds run every eighth plan of the 1998 random set, every 16th of the 2026 ones and
-// every fourth of the later misses: a search there takes seconds. The searches from three starts
-// run every third plan of the 2026 random sets (every 48th).
+// Sanitizer builds run every eighth plan of the 1998 random set, every 16th of the 2026 ones,
+// every fourth of the later misses and every third of the hard plans: a search there takes
+// seconds. The searches from three starts run every third plan of the 2026 random sets (every
+// 48th).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t RandomSetStride = 8;
 constexpr std::size_t RandomSet2026Stride = 16;
 constexpr std::size_t MissedStride = 4;
+constexpr std::size_t HardStride = 3;
 #else
 constexpr std::size_t RandomSetStride = 1;
 constexpr std::size_t RandomSet2026Stride = 1;
 constexpr std::size_t MissedStride = 1;
+constexpr std::size_t HardStride = 1;
 #endif
 
 double Allowed(const SearchPlanCase& c) {
@@ -434,17 +437,20 @@ TEST(FindMinimum, IsWithinAFewDollarsOfTheLowerPlansOfTheLaterIssues) {
     }
 }
 
-// Where the search still ends above the promise: by $3 on a two-year plan, by $11 to $22 on plans
-// of eleven to fifteen years whose best plans take another shape; one of them ends at the run cap.
-// Kept here, visible, until the search reaches them.
-TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheHardPlans) {
-    for (std::size_t k = 0; k < std::size(HardPlans); ++k) {
+// Plans whose best plans take shapes the other moves miss: two years where the best plan puts
+// the last year at the withdrawal from which it pays tax, eleven years where thousands move from
+// two years into a third, or one year moves with every later one held at its bracket top, and
+// fifteen years whose best plan lies in the basin of the HINTS method's plan, not of the coarse
+// grids'. Each once ended $3 to $22 above the long search's best, one of them at the run cap.
+TEST(FindMinimum, IsWithinAFewDollarsOfTheHardPlans) {
+    for (std::size_t k = 0; k < std::size(HardPlans); k += HardStride) {
         const SearchPlanCase& c = HardPlans[k];
         Plan plan;
         MakeSearchPlan(plan, c);
         const PlanSearch result = FindMinimumPlan(plan);
         ASSERT_TRUE(result.FoundTotal) << k;
         EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << "plan " << k;
+        EXPECT_LT(result.Runs, FindMinimumMaxRuns - 1) << "plan " << k << " ended at the run cap";
     }
 }
 

@@ -110,7 +110,7 @@ inline constexpr SearchPlanCase MissedPlans[] = {
      TaxLaw::Federal2026},
 };
 
-// Plans on which Find Minimum still ends above the promise, with the long search's best: drawn
+// Plans on which Find Minimum once ended above the promise, with the long search's best: drawn
 // by the reference search's generate command with seeds 91 (two years; the 23rd), 96 (ten to
 // fifteen years; the 56th) and 97 (the 24th and 62nd).
 inline constexpr SearchPlanCase HardPlans[] = {
