@@ -53,6 +53,11 @@ struct Law {
     // After a run, the part of the present worth of age's year that the income of the years up
     // to lastIncomeAge set: what YearCost counted in those years. 0 for a law without such costs.
     double (*WorthSetBefore)(const Plan& plan, int age, int lastIncomeAge) = nullptr;
+    // After a run, the incomes just under each step of what age's year's income costs later
+    // (Medicare's tiers two years on, where the total counts them and someone is 65 or over
+    // then), lowest first: the highest income of each lower tier, as IncomeBeforeDeductions[age]
+    // reads. None for a law without such steps.
+    std::vector<double> (*IncomeEdges)(const Plan& plan, int age) = nullptr;
     // The deduction box's figure after a run, and the tax year it is of (0 where the box names
     // no year).
     std::int32_t (*DeductionShown)(const Plan& plan) = nullptr;

@@ -50,6 +50,11 @@ double WorthSetBefore(const Plan&, int, int) {
     return 0;
 }
 
+// The tables' costs of a year's income have no steps after the year.
+std::vector<double> IncomeEdges(const Plan&, int) {
+    return {};
+}
+
 // The standard deduction with exemptions of the last year projected.
 std::int32_t DeductionShown(const Plan& plan) {
     return plan.YearDeduction + plan.ExemptionTotal;
@@ -90,6 +95,7 @@ extern const Law Tables1998Law = {
     .RunQuietly = projection_detail::RunWithoutCallback<Rules1998>,
     .YearCost = YearCost,
     .WorthSetBefore = WorthSetBefore,
+    .IncomeEdges = IncomeEdges,
     .DeductionShown = DeductionShown,
     .DeductionYear = DeductionYear,
     .BracketTops = BracketTops,

@@ -170,6 +170,27 @@ YearCostOfAge YearCost(Plan& plan) {
     };
 }
 
+// Where the surcharges count, the thresholds that measure the income of age's year for the
+// surcharge two years on: a year's income at a threshold stays in the tier below, but the top
+// tier starts at its threshold, so a dollar under that one.
+std::vector<double> IncomeEdges(const Plan& plan, int age) {
+    std::vector<double> edges;
+    const Years2026& kept = plan.Years2026Kept;
+    if (!CountsMedicare(plan) || !kept.Filled || kept.Status == nullptr || age < plan.FirstAge ||
+        age + 2 > LastAge || kept.ByAge[age + 2].PersonsOver64 == 0) {
+        return edges;
+    }
+    const Year2026& year = kept.ByAge[age];
+    if (!year.MedicareOverFit) {
+        return edges;
+    }
+    for (std::size_t k = 0; k < year.MedicareOver.size(); ++k) {
+        const bool top = k + 1 == year.MedicareOver.size();
+        edges.push_back(double(year.MedicareOver[k]) - (top ? 1 : 0));
+    }
+    return edges;
+}
+
 // The deduction of the first row, the senior deduction included: the law has no exemptions.
 std::int32_t DeductionShown(const Plan& plan) {
     return plan.FirstRowDeduction2026;
@@ -215,6 +236,7 @@ extern const Law Federal2026Law = {
     .RunQuietly = RunQuietly,
     .YearCost = YearCost,
     .WorthSetBefore = SurchargeWorthSetBy,
+    .IncomeEdges = IncomeEdges,
     .DeductionShown = DeductionShown,
     .DeductionYear = DeductionYear,
     .BracketTops = BracketTops,

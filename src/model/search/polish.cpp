@@ -1,6 +1,7 @@
 #include "model/search/polish.h"
 
 #include "model/plan.h"
+#include "model/search/tier_edges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,11 +61,17 @@ public:
     // between the candidates of a search no better than the refinement of the winner does.
     void Refine() {
         Edges();
+        TierEdges(runner_, best_, maxRuns_);
         Chains(WideTransferTop);
         Descend(WideTransferTop);
         const int kicks = KickRunsFirst + KickRunsPerYear * runner_.Years();
         Kicks(std::min(KickRuns, kicks), KickBits);
         PairScan();
+    }
+
+    void Settle() {
+        SingleYears(TopStep);
+        Descend(KickTopStep);
     }
 
 private:
@@ -275,6 +282,10 @@ private:
 
 void Polish(Runner& runner, Candidate& best, int maxRuns) {
     Polisher(runner, best, maxRuns).Run();
+}
+
+void Settle(Runner& runner, Candidate& best, int maxRuns) {
+    Polisher(runner, best, maxRuns).Settle();
 }
 
 void Refine(Runner& runner, Candidate& best, int maxRuns) {

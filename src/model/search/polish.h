@@ -16,4 +16,8 @@ void Polish(Runner& runner, Candidate& best, int maxRuns);
 // any two years, kicks, and moves of every pair of years by a few dollars.
 void Refine(Runner& runner, Candidate& best, int maxRuns);
 
+// Lowers best as after a year moved to an edge: single years from $256, then a descent with
+// transfers from a short step.
+void Settle(Runner& runner, Candidate& best, int maxRuns);
+
 } // namespace plan_search

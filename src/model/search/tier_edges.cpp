@@ -1,0 +1,266 @@
+#include "model/search/tier_edges.h"
+
+#include "model/law.h"
+#include "model/plan.h"
+#include "model/search/polish.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace plan_search {
+namespace {
+
+// A year's income is landed on an edge when it lies at most Under dollars under it: the amount
+// is whole dollars and the income moves by up to $1.85 a dollar where Social Security becomes
+// taxable.
+constexpr double Under = 2;
+// Secant steps on the year's amount before a landing is given up.
+constexpr int SecantSteps = 8;
+// The slope of the income in the amount lies between these (a dollar of amount is a dollar of
+// income, plus up to 85 cents of Social Security taxed, less the interest the dollar takes away).
+constexpr double MinSlope = 0.5;
+constexpr double MaxSlope = 2;
+// A landed plan is settled by a descent only when it ends at most SettleSlack above the best:
+// the descent gains back what the other years lost on the move.
+constexpr float SettleSlack = 16;
+// A year that gives up the amount moved is landed under its own edge when its income ends at most
+// LandReach over it.
+constexpr double LandReach = 65536;
+// A landed plan has the other years landed on their edges only when it ends at most PassSlack
+// above the best, in at most PassRounds rounds.
+constexpr float PassSlack = 4000;
+constexpr int PassRounds = 2;
+// Rounds over every year and edge, while one gains.
+constexpr int Rounds = 2;
+
+using Incomes = std::array<double, MaxYears>;
+
+class EdgeMover {
+public:
+    EdgeMover(Runner& runner, Candidate& best, int maxRuns)
+        : runner_(runner), best_(best), maxRuns_(maxRuns), first_(runner.plan().FirstAge),
+          growth_(1.0 + double(runner.plan().GrowthRate)) {}
+
+    void Run() {
+        const Law& law = LawOf(runner_.plan());
+        if (law.IncomeEdges == nullptr || !RunBest()) {
+            return;
+        }
+        bool any = false;
+        edges_.resize(static_cast<std::size_t>(runner_.Years()));
+        for (int i = 0; i < runner_.Years(); ++i) {
+            edges_[static_cast<std::size_t>(i)] = law.IncomeEdges(runner_.plan(), first_ + i);
+            any = any || !edges_[static_cast<std::size_t>(i)].empty();
+        }
+        if (!any) {
+            return;
+        }
+        for (int round = 0; round < Rounds && Budget(); ++round) {
+            const float before = best_.total;
+            for (int i = 0; i < runner_.Years() && Budget(); ++i) {
+                for (const double edge : edges_[static_cast<std::size_t>(i)]) {
+                    if (Budget()) {
+                        TryEdge(i, edge);
+                    }
+                }
+            }
+            if (!(best_.total < before)) {
+                break;
+            }
+        }
+    }
+
+private:
+    bool Budget() const { return runner_.Runs() < maxRuns_; }
+
+    // Runs the best plan again, so that the plan holds its run, and keeps its incomes.
+    bool RunBest() {
+        Candidate again;
+        if (!runner_.Run(best_.x, again)) {
+            return false;
+        }
+        ReadIncomes(bestIncomes_);
+        return true;
+    }
+
+    void ReadIncomes(Incomes& incomes) const {
+        for (int i = 0; i < runner_.Years(); ++i) {
+            incomes[static_cast<std::size_t>(i)] =
+                runner_.plan().IncomeBeforeDeductions[first_ + i];
+        }
+    }
+
+    double Shown(const Candidate& c, int i) const {
+        return c.views[static_cast<std::size_t>(i)].shown;
+    }
+
+    // Year i of the best plan moved until its income lies just under edge, and every later year
+    // either as it was or by the amount moved, grown, and landed under its own edge below: the
+    // lowest of these, its other years landed on their edges where that gains, and settled by a
+    // descent when it ends near the best. Keeps what ends lower.
+    void TryEdge(int i, double edge) {
+        const auto at = static_cast<std::size_t>(i);
+        const double over = bestIncomes_[at] - edge;
+        if (over <= 0 && over > -Under) {
+            return; // already on it
+        }
+        // The income cannot go below what the year has with nothing planned, nor above what the
+        // whole IRA would give.
+        const YearView& view = best_.views[at];
+        if (bestIncomes_[at] - Shown(best_, i) * MaxSlope > edge ||
+            bestIncomes_[at] + (view.upper - Shown(best_, i)) * MaxSlope < edge) {
+            return;
+        }
+        Candidate landed;
+        if (!Land(best_, bestIncomes_[at], i, edge, landed)) {
+            return;
+        }
+        Candidate lowest = landed;
+        ReadIncomes(lowestIncomes_);
+        const double moved = Shown(landed, i) - Shown(best_, i);
+        for (int j = i + 1; j < runner_.Years() && Budget(); ++j) {
+            Entries x = landed.x;
+            const double grown = moved * std::pow(growth_, j - i);
+            x[static_cast<std::size_t>(j)] =
+                static_cast<float>(std::max(0.0, std::round(Shown(best_, j) - grown)));
+            Candidate c;
+            if (!runner_.Run(x, c)) {
+                continue;
+            }
+            if (c.total < lowest.total) {
+                lowest = c;
+                ReadIncomes(lowestIncomes_);
+            }
+            // The year that gave up the amount can end just over one of its own edges: it is
+            // landed under that too.
+            const double income = runner_.plan().IncomeBeforeDeductions[first_ + j];
+            const double under = EdgeUnder(j, income);
+            Candidate both;
+            if (income - under < LandReach && Land(c, income, j, under, both) &&
+                both.total < lowest.total) {
+                lowest = both;
+                ReadIncomes(lowestIncomes_);
+            }
+        }
+        if (lowest.total > best_.total + PassSlack) {
+            return;
+        }
+        EdgePass(lowest, i);
+        if (lowest.total > best_.total + SettleSlack) {
+            return;
+        }
+        const Candidate kept = best_;
+        best_ = lowest;
+        Settle(runner_, best_, maxRuns_);
+        if (!(best_.total < kept.total)) {
+            best_ = kept;
+        }
+        RunBest();
+    }
+
+    // Each year of c but year moved, landed just under the nearest edge below its income and the
+    // nearest above, the other years as they are; keeps what ends lower, while it gains.
+    void EdgePass(Candidate& c, int moved) {
+        for (int round = 0; round < PassRounds && Budget(); ++round) {
+            const float before = c.total;
+            for (int k = 0; k < runner_.Years() && Budget(); ++k) {
+                if (k == moved) {
+                    continue;
+                }
+                const auto at = static_cast<std::size_t>(k);
+                const double income = lowestIncomes_[at];
+                for (const double edge : {EdgeUnder(k, income), EdgeOver(k, income)}) {
+                    if (!std::isfinite(edge) || std::abs(income - edge) > LandReach) {
+                        continue;
+                    }
+                    Candidate trial;
+                    if (Land(c, income, k, edge, trial) && trial.total < c.total) {
+                        c = trial;
+                        ReadIncomes(lowestIncomes_);
+                        break;
+                    }
+                }
+            }
+            if (!(c.total < before)) {
+                break;
+            }
+        }
+    }
+
+    // The lowest edge of year j over income; infinity for none.
+    double EdgeOver(int j, double income) const {
+        double over = HUGE_VAL;
+        for (const double edge : edges_[static_cast<std::size_t>(j)]) {
+            if (edge > income) {
+                over = std::min(over, edge);
+            }
+        }
+        return over;
+    }
+
+    // The highest edge of year j at or under income; -infinity for none.
+    double EdgeUnder(int j, double income) const {
+        double under = -HUGE_VAL;
+        for (const double edge : edges_[static_cast<std::size_t>(j)]) {
+            if (edge < income) {
+                under = std::max(under, edge);
+            }
+        }
+        return under;
+    }
+
+    // Secant steps on year i's amount from plan from, whose run gave the year income, the other
+    // years as in that plan, until the year's income lies at most Under dollars under edge; false
+    // when no step lands there.
+    bool Land(const Candidate& from, double income, int i, double edge, Candidate& landed) {
+        const auto at = static_cast<std::size_t>(i);
+        double amount = Shown(from, i);
+        double over = income - edge;
+        double slope = 1;
+        Entries x = from.x;
+        for (int step = 0; step < SecantSteps && Budget(); ++step) {
+            double next = std::max(0.0, std::floor(amount - over / slope));
+            if (next == amount) {
+                next = std::max(0.0, amount + (over > 0 ? -1 : 1));
+                if (next == amount) {
+                    return false;
+                }
+            }
+            x[at] = static_cast<float>(next);
+            if (!runner_.Run(x, landed)) {
+                return false;
+            }
+            const double nextOver = runner_.plan().IncomeBeforeDeductions[first_ + i] - edge;
+            if (nextOver <= 0 && nextOver > -Under) {
+                return true;
+            }
+            const double shown = Shown(landed, i);
+            if (shown == amount) {
+                return false; // the year cannot move farther (the IRA is empty)
+            }
+            slope = std::clamp((nextOver - over) / (shown - amount), MinSlope, MaxSlope);
+            amount = shown;
+            over = nextOver;
+        }
+        return false;
+    }
+
+    Runner& runner_;
+    Candidate& best_;
+    int maxRuns_;
+    int first_;
+    double growth_;
+    std::vector<std::vector<double>> edges_;
+    Incomes bestIncomes_{};
+    Incomes lowestIncomes_{};
+};
+
+} // namespace
+
+void TierEdges(Runner& runner, Candidate& best, int maxRuns) {
+    EdgeMover(runner, best, maxRuns).Run();
+}
+
+} // namespace plan_search
