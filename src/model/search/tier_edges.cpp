@@ -22,9 +22,6 @@ constexpr int SecantSteps = 8;
 // income, plus up to 85 cents of Social Security taxed, less the interest the dollar takes away).
 constexpr double MinSlope = 0.5;
 constexpr double MaxSlope = 2;
-// A landed plan is settled by a descent only when it ends at most SettleSlack above the best:
-// the descent gains back what the other years lost on the move.
-constexpr float SettleSlack = 16;
 // A year that gives up the amount moved is landed under its own edge when its income ends at most
 // LandReach over it.
 constexpr double LandReach = 65536;
@@ -32,6 +29,13 @@ constexpr double LandReach = 65536;
 // above the best, in at most PassRounds rounds.
 constexpr float PassSlack = 4000;
 constexpr int PassRounds = 2;
+// A landed plan that ends lower is kept as it is: the refinement's descents follow. One that ends
+// less than SettleSlack above the best after a move of SettleMove or more is settled by a descent
+// first, which gains back what the other years lost on the move; shorter moves the refinement's
+// descents reach by themselves. On the cliff plans wider slacks cost thousands of runs a plan and
+// gained nothing more.
+constexpr float SettleSlack = 16;
+constexpr double SettleMove = 2048;
 // Rounds over every year and edge, while one gains.
 constexpr int Rounds = 2;
 
@@ -99,7 +103,7 @@ private:
     // Year i of the best plan moved until its income lies just under edge, and every later year
     // either as it was or by the amount moved, grown, and landed under its own edge below: the
     // lowest of these, its other years landed on their edges where that gains, and settled by a
-    // descent when it ends near the best. Keeps what ends lower.
+    // descent when it ends just above the best. Keeps what ends lower.
     void TryEdge(int i, double edge) {
         const auto at = static_cast<std::size_t>(i);
         const double over = bestIncomes_[at] - edge;
@@ -148,7 +152,12 @@ private:
             return;
         }
         EdgePass(lowest, i);
-        if (lowest.total > best_.total + SettleSlack) {
+        if (lowest.total < best_.total) {
+            best_ = lowest;
+            RunBest();
+            return;
+        }
+        if (!(lowest.total < best_.total + SettleSlack) || std::abs(moved) < SettleMove) {
             return;
         }
         const Candidate kept = best_;
