@@ -611,4 +611,31 @@ TEST(FindMinimum, UnderConversionsAgreesWithTryingEveryDollarInOneYear) {
     }
 }
 
+// The plans on the edges of Medicare's tiers at stride, with their names.
+std::vector<NamedPlan> CliffPlans(std::size_t stride) {
+    std::vector<NamedPlan> plans;
+    for (std::size_t k = 0; k < std::size(CliffPlans2026); k += stride) {
+        plans.push_back({"CliffPlans2026[" + std::to_string(k) + "]", &CliffPlans2026[k]});
+    }
+    return plans;
+}
+
+// The promise where the best plan sits just under a Medicare threshold or just over one, where a
+// search that follows the slope of the total stops short of the cliff. Waits for the year model.
+TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLongSearchOnTheCliffPlans) {
+    for (const NamedPlan& named : CliffPlans(RandomSet2026Stride)) {
+        const SearchPlanCase& c = *named.plan;
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        const PlanSearch result = FindMinimumPlan(plan);
+        ASSERT_TRUE(result.FoundTotal) << named.name;
+        EXPECT_EQ(result.StoppedRuns, 0) << named.name;
+        EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << named.name;
+    }
+}
+
+TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheCliffPlans) {
+    ExpectEndsAlikeFromAnyStartingPlan(CliffPlans(3 * RandomSet2026Stride));
+}
+
 } // namespace
