@@ -42,11 +42,12 @@ constexpr int KickRunsPerYear = 100;
 constexpr int KickYears = 3; // moved by one kick, at most
 constexpr double KickTopStep = 16;
 constexpr unsigned KickSeed = 1;
-// The last scan moves pairs of years by up to PairReach dollars each, in every combination: a
-// dip can need two years moved in a ratio that no transfer and no kick tries. On the sets we
-// measure on, pairs farther apart than PairSpan found nothing more and cost most of the scan.
+// The last scan moves neighbouring years (at most PairSpan apart) by up to PairReach dollars
+// each, in every combination: a dip can need two years moved in a ratio that no transfer and no
+// kick tries. On the sets we measure on, pairs farther apart found nothing more and cost most of
+// the scan; without the scan one plan ends a dollar higher.
 constexpr int PairReach = 3;
-constexpr int PairSpan = 2;
+constexpr int PairSpan = 1;
 
 class Polisher {
 public:
