@@ -29,6 +29,10 @@ constexpr double LandReach = 65536;
 // above the best, in at most PassRounds rounds.
 constexpr float PassSlack = 4000;
 constexpr int PassRounds = 2;
+// A landed plan that ends less than SecondSlack above the best is moved once more, another year
+// landed on an edge: the best plans can differ in which years sit above which threshold, and
+// one year moved at a time passes plans that each end higher.
+constexpr float SecondSlack = 1000;
 // A landed plan that ends lower is kept as it is: the refinement's descents follow. One that ends
 // less than SettleSlack above the best after a move of SettleMove or more is settled by a descent
 // first, which gains back what the other years lost on the move; shorter moves the refinement's
@@ -61,22 +65,29 @@ public:
         if (!any) {
             return;
         }
+        // Single moves first, while they gain; then one round with second moves.
         for (int round = 0; round < Rounds && Budget(); ++round) {
             const float before = best_.total;
-            for (int i = 0; i < runner_.Years() && Budget(); ++i) {
-                for (const double edge : edges_[static_cast<std::size_t>(i)]) {
-                    if (Budget()) {
-                        TryEdge(i, edge);
-                    }
-                }
-            }
+            EveryEdge();
             if (!(best_.total < before)) {
                 break;
             }
         }
+        second_ = true;
+        EveryEdge();
     }
 
 private:
+    void EveryEdge() {
+        for (int i = 0; i < runner_.Years() && Budget(); ++i) {
+            for (const double edge : edges_[static_cast<std::size_t>(i)]) {
+                if (Budget()) {
+                    TryEdge(i, edge);
+                }
+            }
+        }
+    }
+
     bool Budget() const { return runner_.Runs() < maxRuns_; }
 
     // Runs the best plan again, so that the plan holds its run, and keeps its incomes.
@@ -102,56 +113,21 @@ private:
 
     // Year i of the best plan moved until its income lies just under edge, and every later year
     // either as it was or by the amount moved, grown, and landed under its own edge below: the
-    // lowest of these, its other years landed on their edges where that gains, and settled by a
-    // descent when it ends just above the best. Keeps what ends lower.
+    // lowest of these, its other years landed on their edges where that gains; when that ends a
+    // little above the best, a second such move of another year from there. What ends lower is
+    // kept as it is; what ends just above the best after a long move is settled by a descent
+    // first, and kept when that ends lower.
     void TryEdge(int i, double edge) {
-        const auto at = static_cast<std::size_t>(i);
-        const double over = bestIncomes_[at] - edge;
-        if (over <= 0 && over > -Under) {
-            return; // already on it
-        }
-        // The income cannot go below what the year has with nothing planned, nor above what the
-        // whole IRA would give.
-        const YearView& view = best_.views[at];
-        if (bestIncomes_[at] - Shown(best_, i) * MaxSlope > edge ||
-            bestIncomes_[at] + (view.upper - Shown(best_, i)) * MaxSlope < edge) {
-            return;
-        }
-        Candidate landed;
-        if (!Land(best_, bestIncomes_[at], i, edge, landed)) {
-            return;
-        }
-        Candidate lowest = landed;
-        ReadIncomes(lowestIncomes_);
-        const double moved = Shown(landed, i) - Shown(best_, i);
-        for (int j = i + 1; j < runner_.Years() && Budget(); ++j) {
-            Entries x = landed.x;
-            const double grown = moved * std::pow(growth_, j - i);
-            x[static_cast<std::size_t>(j)] =
-                static_cast<float>(std::max(0.0, std::round(Shown(best_, j) - grown)));
-            Candidate c;
-            if (!runner_.Run(x, c)) {
-                continue;
-            }
-            if (c.total < lowest.total) {
-                lowest = c;
-                ReadIncomes(lowestIncomes_);
-            }
-            // The year that gave up the amount can end just over one of its own edges: it is
-            // landed under that too.
-            const double income = runner_.plan().IncomeBeforeDeductions[first_ + j];
-            const double under = EdgeUnder(j, income);
-            Candidate both;
-            if (income - under < LandReach && Land(c, income, j, under, both) &&
-                both.total < lowest.total) {
-                lowest = both;
-                ReadIncomes(lowestIncomes_);
-            }
-        }
-        if (lowest.total > best_.total + PassSlack) {
+        Candidate lowest;
+        double moved = 0;
+        if (!MoveToEdge(best_, bestIncomes_, i, edge, lowest, lowestIncomes_, moved) ||
+            lowest.total > best_.total + PassSlack) {
             return;
         }
         EdgePass(lowest, i);
+        if (second_ && !(lowest.total < best_.total) && lowest.total < best_.total + SecondSlack) {
+            SecondMove(lowest, i);
+        }
         if (lowest.total < best_.total) {
             best_ = lowest;
             RunBest();
@@ -167,6 +143,82 @@ private:
             best_ = kept;
         }
         RunBest();
+    }
+
+    // From c, each other year than year first moved to the nearest edge above and below its
+    // income, as TryEdge moves year i; c becomes the lowest of these when it is lower.
+    void SecondMove(Candidate& c, int first) {
+        const Incomes incomes = lowestIncomes_;
+        const Candidate from = c;
+        for (int k = 0; k < runner_.Years() && Budget(); ++k) {
+            if (k == first) {
+                continue;
+            }
+            const double income = incomes[static_cast<std::size_t>(k)];
+            for (const double edge : {EdgeUnder(k, income), EdgeOver(k, income)}) {
+                Candidate trial;
+                Incomes trialIncomes{};
+                double moved = 0;
+                if (std::isfinite(edge) &&
+                    MoveToEdge(from, incomes, k, edge, trial, trialIncomes, moved) &&
+                    trial.total < c.total) {
+                    c = trial;
+                    lowestIncomes_ = trialIncomes;
+                }
+            }
+        }
+    }
+
+    // Year i of plan from (whose run gave the years incomes) moved until its income lies just
+    // under edge, and every later year either as it was or by the amount moved, grown, and landed
+    // under its own edge below: lowest becomes the lowest of these, with its incomes, and moved
+    // the amount moved. False when year i cannot land there or lies on it already.
+    bool MoveToEdge(const Candidate& from, const Incomes& incomes, int i, double edge,
+                    Candidate& lowest, Incomes& lowestIncomes, double& moved) {
+        const auto at = static_cast<std::size_t>(i);
+        const double over = incomes[at] - edge;
+        if (over <= 0 && over > -Under) {
+            return false; // already on it
+        }
+        // The income cannot go below what the year has with nothing planned, nor above what the
+        // whole IRA would give.
+        const YearView& view = from.views[at];
+        if (incomes[at] - Shown(from, i) * MaxSlope > edge ||
+            incomes[at] + (view.upper - Shown(from, i)) * MaxSlope < edge) {
+            return false;
+        }
+        Candidate landed;
+        if (!Land(from, incomes[at], i, edge, landed)) {
+            return false;
+        }
+        lowest = landed;
+        ReadIncomes(lowestIncomes);
+        moved = Shown(landed, i) - Shown(from, i);
+        for (int j = i + 1; j < runner_.Years() && Budget(); ++j) {
+            Entries x = landed.x;
+            const double grown = moved * std::pow(growth_, j - i);
+            x[static_cast<std::size_t>(j)] =
+                static_cast<float>(std::max(0.0, std::round(Shown(from, j) - grown)));
+            Candidate c;
+            if (!runner_.Run(x, c)) {
+                continue;
+            }
+            if (c.total < lowest.total) {
+                lowest = c;
+                ReadIncomes(lowestIncomes);
+            }
+            // The year that gave up the amount can end just over one of its own edges: it is
+            // landed under that too.
+            const double income = runner_.plan().IncomeBeforeDeductions[first_ + j];
+            const double under = EdgeUnder(j, income);
+            Candidate both;
+            if (income - under < LandReach && Land(c, income, j, under, both) &&
+                both.total < lowest.total) {
+                lowest = both;
+                ReadIncomes(lowestIncomes);
+            }
+        }
+        return true;
     }
 
     // Each year of c but year moved, landed just under the nearest edge below its income and the
@@ -264,6 +316,7 @@ private:
     std::vector<std::vector<double>> edges_;
     Incomes bestIncomes_{};
     Incomes lowestIncomes_{};
+    bool second_ = false;
 };
 
 } // namespace
