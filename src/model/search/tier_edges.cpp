@@ -39,6 +39,8 @@ constexpr float SecondSlack = 1000;
 // descents reach by themselves. On the cliff plans wider slacks cost thousands of runs a plan and
 // gained nothing more.
 constexpr float SettleSlack = 16;
+// Most such descents end higher: after SettleMisses that did, no more are tried.
+constexpr int SettleMisses = 2;
 constexpr double SettleMove = 2048;
 // Rounds over every year and edge, while one gains.
 constexpr int Rounds = 2;
@@ -133,7 +135,8 @@ private:
             RunBest();
             return;
         }
-        if (!(lowest.total < best_.total + SettleSlack) || std::abs(moved) < SettleMove) {
+        if (!(lowest.total < best_.total + SettleSlack) || std::abs(moved) < SettleMove ||
+            settlesMissed_ >= SettleMisses) {
             return;
         }
         const Candidate kept = best_;
@@ -141,6 +144,7 @@ private:
         Settle(runner_, best_, maxRuns_);
         if (!(best_.total < kept.total)) {
             best_ = kept;
+            ++settlesMissed_;
         }
         RunBest();
     }
@@ -317,6 +321,7 @@ private:
     Incomes bestIncomes_{};
     Incomes lowestIncomes_{};
     bool second_ = false;
+    int settlesMissed_ = 0;
 };
 
 } // namespace
