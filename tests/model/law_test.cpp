@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST(Law, EveryRowIsFoundByItsIdAndItsKey) {
         EXPECT_EQ(FindLaw(law->Key), law) << law->Key;
         EXPECT_TRUE(law->FirstRequiredAge && law->Run && law->RunQuietly && law->YearCost &&
                     law->WorthSetBefore && law->DeductionShown && law->DeductionYear &&
-                    law->BracketTops && law->SurvivorYear)
+                    law->BracketTops && law->SurvivorYear && law->IncomeEdges)
             << law->Key;
         EXPECT_FALSE(law->HelpTopic.empty()) << law->Key;
     }
@@ -65,6 +66,35 @@ TEST(Law, TheYearCostAloneIsTheRunsTaxOfThatYearAndTheSurchargeItSets) {
                     EXPECT_EQ(law->WorthSetBefore(plan, age, 66), age <= 68 ? surcharge[age] : 0)
                         << law->Key << " " << status << " " << age;
                 }
+            }
+        }
+    }
+}
+
+// The search lands a year's income just under each threshold that measures it: a threshold
+// itself stays in the tier below, the top tier starts at its figure. Only where the total counts
+// the surcharges and someone is 65 or over two years on.
+TEST(Law, TheIncomeEdgesAreTheThresholdsThatMeasureTheYearsIncome) {
+    using Edges = std::vector<double>;
+    const Edges single = {109'000, 137'000, 171'000, 205'000, 499'999};
+    const Edges joint = {218'000, 274'000, 342'000, 410'000, 749'999};
+    for (const Law* law : Laws()) {
+        for (const char* status : {"Single", "MFJ"}) {
+            for (const bool medicare : {false, true}) {
+                SCOPED_TRACE(std::string(law->Key) + " " + status + (medicare ? " counted" : ""));
+                Plan plan;
+                StartPlan(plan, status, 62, 62);
+                plan.Law = law->Id;
+                plan.CountMedicare = medicare;
+                ASSERT_EQ(RunProjection(plan), RunEnd::Completed);
+                const bool counted = medicare && law->TakesOptions;
+                const Edges& expected = std::string(status) == "MFJ" ? joint : single;
+                EXPECT_EQ(law->IncomeEdges(plan, 63), counted ? expected : Edges{});
+                EXPECT_EQ(law->IncomeEdges(plan, 80), counted ? expected : Edges{});
+                // The income of 62 sets the surcharge of 64, when nobody is 65 yet; that of
+                // LastAge - 1 none within the plan.
+                EXPECT_EQ(law->IncomeEdges(plan, 62), Edges{});
+                EXPECT_EQ(law->IncomeEdges(plan, LastAge - 1), Edges{});
             }
         }
     }

@@ -647,6 +647,37 @@ TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLongSearchOnTheCliffPlans) {
     }
 }
 
+// The same promise on every cliff plan but the one where it still misses (the 24th, $55 above:
+// its best plan swaps which of two neighbouring years sits over a threshold), until the test above
+// passes. The best plans put years' incomes just under thresholds, in other arrangements of which
+// years sit below which threshold than the descents reach.
+TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheCliffPlansButOne) {
+    for (const NamedPlan& named : CliffPlans(RandomSet2026Stride)) {
+        if (named.plan == &CliffPlans2026[23]) {
+            continue;
+        }
+        const SearchPlanCase& c = *named.plan;
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        const PlanSearch result = FindMinimumPlan(plan);
+        ASSERT_TRUE(result.FoundTotal) << named.name;
+        EXPECT_EQ(result.StoppedRuns, 0) << named.name;
+        EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << named.name;
+    }
+}
+
+// A later long search found a plan of the 14th plan with conversions and surcharges totalling
+// 581,682, $231 below the reference of the table; Find Minimum ends at 581,770. Kept visible until
+// the search reaches it.
+TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLowerPlanSinceFoundOnTheFourteenthRothPlan) {
+    const SearchPlanCase& c = RandomPlansWithRoth2026[13];
+    Plan plan;
+    MakeSearchPlan(plan, c);
+    const PlanSearch result = FindMinimumPlan(plan);
+    ASSERT_TRUE(result.FoundTotal);
+    EXPECT_LE(*result.FoundTotal, 581682 + Allowed(c));
+}
+
 TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheCliffPlans) {
     ExpectEndsAlikeFromAnyStartingPlan(CliffPlans(3 * RandomSet2026Stride));
 }
