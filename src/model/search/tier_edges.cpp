@@ -55,16 +55,17 @@ public:
 
     void Run() {
         const Law& law = LawOf(runner_.plan());
-        if (law.IncomeEdges == nullptr || !RunBest()) {
+        if (law.IncomeEdges == nullptr) {
             return;
         }
+        // The edges depend on the plan's inputs alone: the last run, of whatever plan, gives them.
         bool any = false;
         edges_.resize(static_cast<std::size_t>(runner_.Years()));
         for (int i = 0; i < runner_.Years(); ++i) {
             edges_[static_cast<std::size_t>(i)] = law.IncomeEdges(runner_.plan(), first_ + i);
             any = any || !edges_[static_cast<std::size_t>(i)].empty();
         }
-        if (!any) {
+        if (!any || !RunBest()) {
             return;
         }
         // Single moves first, while they gain; then one round with second moves.
