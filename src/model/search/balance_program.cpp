@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -65,18 +66,29 @@ public:
         return converts_ ? std::max(0.0, std::round(w - std::max(0.0, Need(t) - na))) : w;
     }
 
-    // The present worth that year t costs with IRA withdrawal w and Non-IRA interest.
+    // The present worth that year t costs with IRA withdrawal w and Non-IRA interest, both whole
+    // dollars. The law's year reads the two only through their sum (exactly, in double), and the
+    // finer grids ask for the same sums again and again: each year keeps the costs of the sums it
+    // was last asked for.
     double Cost(int t, double interest, double w) {
+        const double sum = interest + w;
+        Known& known = known_[static_cast<std::size_t>(t) * KnownSums +
+                              static_cast<std::size_t>(static_cast<std::int64_t>(sum) & KnownMask)];
+        if (known.sum == sum) {
+            return known.cost;
+        }
         Plan& p = runner_.plan();
         const int age = p.FirstAge + t;
         p.NonIRAInterest = static_cast<float>(interest);
         p.IRAWithdraw[age] = static_cast<float>(w);
         p.TotalFedTax = 0;
+        double cost = Infinite;
         try {
-            return cost_(p, age);
+            cost = cost_(p, age);
         } catch (const AmountOutOfRange&) {
-            return Infinite;
         }
+        known = Known{sum, cost};
+        return cost;
     }
 
     double Need(int t) const { return View(t).need; }
@@ -84,11 +96,21 @@ public:
 private:
     const YearView& View(int t) const { return zero_.views[static_cast<std::size_t>(t)]; }
 
+    // The costs kept for each year: a sum's slot is its last bits, a whole dollar apart.
+    static constexpr std::size_t KnownSums = 1024;
+    static constexpr std::int64_t KnownMask = KnownSums - 1;
+    struct Known {
+        double sum = std::numeric_limits<double>::quiet_NaN(); // none yet: equal to no sum
+        double cost = 0;
+    };
+
     Runner& runner_;
     const Candidate& zero_;
     double growth_;
     bool converts_;
     YearCostOfAge cost_;
+    std::vector<Known> known_ =
+        std::vector<Known>(static_cast<std::size_t>(runner_.Years()) * KnownSums);
 };
 
 struct Node {
