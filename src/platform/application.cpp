@@ -10,10 +10,13 @@
 #include <QKeyEvent>
 
 #include "platform/access_keys.h"
+#include "platform/font_configuration.h"
 #include "platform/program_files.h"
 
 TApplication::TApplication(std::string title)
     : title_(std::move(title)), dialogs_(std::make_unique<QtDialogs>(title_)) {
+    // Before any control measures its text.
+    LoadFontConfiguration();
     QCoreApplication::instance()->installEventFilter(this);
 }
 
