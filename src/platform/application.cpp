@@ -15,11 +15,13 @@
 #include "platform/access_keys.h"
 #include "platform/font_configuration.h"
 #include "platform/program_files.h"
+#include "platform/program_style.h"
 
 TApplication::TApplication(std::string title)
     : title_(std::move(title)), dialogs_(std::make_unique<QtDialogs>(title_)) {
-    // Before any control measures its text.
+    // Before any control measures its text, or is made.
     LoadFontConfiguration();
+    UseProgramStyle();
     QCoreApplication::instance()->installEventFilter(this);
 }
 
