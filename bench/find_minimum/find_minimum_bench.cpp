@@ -172,6 +172,9 @@ void RandomSetWithSurvivors2026(benchmark::State& state) {
 void RandomSetWithRoth2026(benchmark::State& state) {
     PlanSet(state, RandomPlansWithRoth2026);
 }
+void CliffSet2026(benchmark::State& state) {
+    PlanSet(state, CliffPlans2026);
+}
 void IssueSet(benchmark::State& state) {
     PlanSet(state, IssuePlans);
 }
@@ -198,6 +201,7 @@ BENCHMARK(RandomSet2026)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RandomSetWithOptions2026)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RandomSetWithSurvivors2026)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RandomSetWithRoth2026)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CliffSet2026)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(IssueSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MissedSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HardSet)->Unit(benchmark::kMillisecond)->Iterations(1);

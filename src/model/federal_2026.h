@@ -151,11 +151,12 @@ inline std::int32_t YearDeduction(double incomeBeforeDeductions, int taxYear, in
            SeniorDeduction(incomeBeforeDeductions, taxYear, personsOver64, status);
 }
 
-// The part of the taxable income in each of the seven brackets. The tops ascend, so the
-// brackets above the one the income ends in stay empty.
-inline std::array<std::int32_t, 7> SplitIntoBrackets(std::int32_t taxableIncome,
-                                                     const StatusFigures& status) {
-    std::array<std::int32_t, 7> amount{};
+// The part of the taxable income in each of the seven brackets, into amount. The tops ascend, so
+// the brackets above the one the income ends in stay empty. The run writes them straight into
+// the plan: an array built apart and copied in whole costs it a stall on every year.
+inline void SplitIntoBrackets(std::int32_t taxableIncome, const StatusFigures& status,
+                              std::array<std::int32_t, 7>& amount) {
+    amount = {};
     std::int32_t below = 0; // the top of the bracket before
     for (std::size_t k = 0; k < amount.size() && taxableIncome > below; ++k) {
         const std::int32_t top =
@@ -163,6 +164,12 @@ inline std::array<std::int32_t, 7> SplitIntoBrackets(std::int32_t taxableIncome,
         amount[k] = std::min(taxableIncome, top) - below;
         below = top;
     }
+}
+
+inline std::array<std::int32_t, 7> SplitIntoBrackets(std::int32_t taxableIncome,
+                                                     const StatusFigures& status) {
+    std::array<std::int32_t, 7> amount;
+    SplitIntoBrackets(taxableIncome, status, amount);
     return amount;
 }
 

@@ -70,9 +70,8 @@ inline void ComputeYearlyTax2026(Plan& plan, int age, const YearlyTax2026Setup& 
     plan.TaxableSocSec[age] = taxableSocSec;
     plan.TaxableIncome[age] = static_cast<float>(taxableIncome);
 
-    const auto amounts = federal2026::SplitIntoBrackets(taxableIncome, status);
-    plan.BracketAmount2026 = amounts;
-    const std::int32_t tax = federal2026::BracketTax(amounts);
+    federal2026::SplitIntoBrackets(taxableIncome, status, plan.BracketAmount2026);
+    const std::int32_t tax = federal2026::BracketTax(plan.BracketAmount2026);
     plan.YearFedTax = tax;
 
     // Discounted as under the 1998 tables.

@@ -14,16 +14,22 @@ namespace {
 using namespace plan_search;
 
 // The balance program's plans from this many basins of its coarse grids, under each ranking; for
-// each grid the lowest Polished of them are polished.
-constexpr int Basins = 4;
+// each grid the lowest Polished of them are polished. A fourth basin changed no result on the
+// sets we measure on; two lost dollars.
+constexpr int Basins = 3;
 // The points of the balance program's coarse grids, one program each: every grid finds basins
 // that the other misses.
 constexpr int CoarsePoints[] = {64, 96};
 constexpr std::size_t Polished = 1;
-// The program around a polished plan: at most this many rounds that gain, each trying first grids
-// of these many spacings of a 64-point coarse grid either way, narrowest first.
-constexpr int Recentrings = 3;
+// The program around a polished plan: at most this many rounds, each trying first grids of these
+// many spacings of a 64-point coarse grid either way, narrowest first. A third round changed no
+// result on the sets we measure on; one round alone lost dollars.
+constexpr int Recentrings = 2;
 constexpr double Reaches[] = {2, 4, 8};
+// A recentred plan a dollar lower is the jitter of the rounding: it is kept, but another round is
+// worth its runs only when it gains more. The program narrows to the dollar, and a polish of its
+// plan gains nothing that the refinement of the winner would not.
+constexpr float RecentreGain = 1;
 
 void KeepLower(Candidate& best, const Candidate& c) {
     if (c.total < best.total) {
@@ -40,12 +46,14 @@ void Recentre(Runner& runner, const Candidate& zero, Candidate& plan) {
         for (const double reach : Reaches) {
             for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
                 Candidate c;
-                if (runner.Run(BalanceProgramAround(runner, zero, ranking, plan, reach), c) &&
-                    c.total < plan.total) {
-                    Polish(runner, c, MaxRuns - PolishReserve);
-                    plan = c;
+                if (!runner.Run(BalanceProgramAround(runner, zero, ranking, plan, reach), c) ||
+                    !(c.total < plan.total)) {
+                    continue;
+                }
+                if (c.total < plan.total - RecentreGain) {
                     gained = true;
                 }
+                plan = c;
             }
             if (gained) {
                 break;
@@ -62,6 +70,9 @@ void Recentre(Runner& runner, const Candidate& zero, Candidate& plan) {
 // the program completes.
 bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
     bool found = false;
+    // The coarse grids often lead to the same plan; polished and recentred again, it would end
+    // where it ended the first time.
+    std::vector<Entries> done;
     for (const int points : CoarsePoints) {
         std::vector<Candidate> plans;
         for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
@@ -80,6 +91,10 @@ bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
                 continue; // the rankings often end on the same plan
             }
             ++polished;
+            if (std::find(done.begin(), done.end(), plans[k].x) != done.end()) {
+                continue;
+            }
+            done.push_back(plans[k].x);
             Candidate c = plans[k];
             Polish(runner, c, MaxRuns - PolishReserve);
             Recentre(runner, zero, c);
@@ -113,6 +128,7 @@ PlanSearch FindMinimumPlan(Plan& plan) {
         Candidate zero;
         if (!runner.Run(Entries{}, zero)) {
             Polish(runner, best, MaxRuns);
+            Refine(runner, best, MaxRuns);
             return;
         }
         result.ZeroTotal = zero.total;
@@ -120,8 +136,12 @@ PlanSearch FindMinimumPlan(Plan& plan) {
         Candidate global;
         if (GlobalPlan(runner, zero, global) && !(best.total < global.total)) {
             best = global;
-            return;
+        } else {
+            // The HINTS method or the starting plan can end in the best plan's basin while the
+            // coarse grids miss it: the program around that plan reaches its bottom.
+            Polish(runner, best, MaxRuns);
+            Recentre(runner, zero, best);
         }
-        Polish(runner, best, MaxRuns);
+        Refine(runner, best, MaxRuns);
     });
 }

@@ -47,6 +47,7 @@ struct YearView {
     double interest = 0; // NonIRAInterest
     double socSec = 0;   // AnnualSocSec
     int deduction = 0;   // YearDeduction
+    int tax = 0;         // YearFedTax
     double need = 0;     // BudgetNeed
     // The balances at the start of the year, before interest, and at its end.
     double iraStart = 0;
@@ -132,6 +133,7 @@ private:
         v.interest = p.NonIRAInterest;
         v.socSec = p.AnnualSocSec[age];
         v.deduction = p.YearDeduction;
+        v.tax = p.YearFedTax;
         v.need = p.BudgetNeed;
         const bool first = age == first_;
         const YearView& before = views_[static_cast<std::size_t>(first ? 0 : age - first_ - 1)];

@@ -403,17 +403,20 @@ TEST(FindMinimum, IsAtOrBelowTheBetterPlansOfTheIssue) {
     }
 }
 
-// Sanitizer builds run every eighth plan of the 1998 random set, every 16th of the 2026 ones and
-// every fourth of the later misses: a search there takes seconds. The searches from three starts
-// run every third plan of the 2026 random sets (every 48th).
+// Sanitizer builds run every eighth plan of the 1998 random set, every 16th of the 2026 ones,
+// every fourth of the later misses and every third of the hard plans: a search there takes
+// seconds. The searches from three starts run every third plan of the 2026 random sets (every
+// 48th).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t RandomSetStride = 8;
 constexpr std::size_t RandomSet2026Stride = 16;
 constexpr std::size_t MissedStride = 4;
+constexpr std::size_t HardStride = 3;
 #else
 constexpr std::size_t RandomSetStride = 1;
 constexpr std::size_t RandomSet2026Stride = 1;
 constexpr std::size_t MissedStride = 1;
+constexpr std::size_t HardStride = 1;
 #endif
 
 double Allowed(const SearchPlanCase& c) {
@@ -434,18 +437,34 @@ TEST(FindMinimum, IsWithinAFewDollarsOfTheLowerPlansOfTheLaterIssues) {
     }
 }
 
-// Where the search still ends above the promise: by $3 on a two-year plan, by $11 to $22 on plans
-// of eleven to fifteen years whose best plans take another shape; one of them ends at the run cap.
-// Kept here, visible, until the search reaches them.
-TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheHardPlans) {
-    for (std::size_t k = 0; k < std::size(HardPlans); ++k) {
+// Plans whose best plans take shapes the other moves miss: two years where the best plan puts
+// the last year at the withdrawal from which it pays tax, eleven years where thousands move from
+// two years into a third, or one year moves with every later one held at its bracket top, and
+// fifteen years whose best plan lies in the basin of the HINTS method's plan, not of the coarse
+// grids'. Each once ended $3 to $22 above the long search's best, one of them at the run cap.
+TEST(FindMinimum, IsWithinAFewDollarsOfTheHardPlans) {
+    for (std::size_t k = 0; k < std::size(HardPlans); k += HardStride) {
         const SearchPlanCase& c = HardPlans[k];
         Plan plan;
         MakeSearchPlan(plan, c);
         const PlanSearch result = FindMinimumPlan(plan);
         ASSERT_TRUE(result.FoundTotal) << k;
         EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << "plan " << k;
+        EXPECT_LT(result.Runs, FindMinimumMaxRuns - 1) << "plan " << k << " ended at the run cap";
     }
+}
+
+// Run again with its seed, the long search finds a plan of the fourth hard plan totalling 31,513,
+// $6 below the reference of the table; Find Minimum ends at 31,520, on a flat stretch where years
+// five, six and nine each move a few hundred dollars for a dollar or less apiece. Kept visible
+// until the search reaches it.
+TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLowerPlanSinceFoundOnTheFourthHardPlan) {
+    const SearchPlanCase& c = HardPlans[3];
+    Plan plan;
+    MakeSearchPlan(plan, c);
+    const PlanSearch result = FindMinimumPlan(plan);
+    ASSERT_TRUE(result.FoundTotal);
+    EXPECT_LE(*result.FoundTotal, 31513 + 2);
 }
 
 // The plans of the random sets that the tests run, with their names.
@@ -524,6 +543,15 @@ TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheRandomSets) {
     ExpectEndsAlikeFromAnyStartingPlan(RandomSetPlans(RandomSetStride, 3 * RandomSet2026Stride));
 }
 
+TEST(FindMinimum, EndsAlikeFromAnyStartingPlanUnderConversionsAndSurcharges) {
+    std::vector<NamedPlan> cases;
+    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); k += 3 * RandomSet2026Stride) {
+        cases.push_back(
+            {"RandomPlansWithRoth2026[" + std::to_string(k) + "]", &RandomPlansWithRoth2026[k]});
+    }
+    ExpectEndsAlikeFromAnyStartingPlan(cases);
+}
+
 // Under conversions into the Roth IRA and with Medicare's surcharges counted, the search still
 // leaves a plan it ran, of whole dollars within what the IRA gave, never above the starting plan,
 // no plan or the HINTS method.
@@ -551,7 +579,7 @@ TEST(FindMinimum, LeavesASoundPlanUnderConversionsAndSurcharges) {
 // The promise on the plans with conversions and surcharges: the global part models the
 // conversions' savings and weighs each year's income by the surcharges it sets.
 TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchUnderConversionsAndSurcharges) {
-    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); ++k) {
+    for (std::size_t k = 0; k < std::size(RandomPlansWithRoth2026); k += RandomSet2026Stride) {
         const SearchPlanCase& c = RandomPlansWithRoth2026[k];
         Plan plan;
         MakeSearchPlan(plan, c);
@@ -594,6 +622,33 @@ TEST(FindMinimum, UnderConversionsAgreesWithTryingEveryDollarInOneYear) {
         EXPECT_GT(plan.IRAWithdraw[74], plan.RothConversion[74]) << "the IRA gives no need";
         EXPECT_EQ(result.FoundTotal, lowest) << "found at " << plan.PlannedIRAWithdraw[74];
     }
+}
+
+// The plans on the edges of Medicare's tiers at stride, with their names.
+std::vector<NamedPlan> CliffPlans(std::size_t stride) {
+    std::vector<NamedPlan> plans;
+    for (std::size_t k = 0; k < std::size(CliffPlans2026); k += stride) {
+        plans.push_back({"CliffPlans2026[" + std::to_string(k) + "]", &CliffPlans2026[k]});
+    }
+    return plans;
+}
+
+// The promise where the best plan sits just under a Medicare threshold or just over one, where a
+// search that follows the slope of the total stops short of the cliff. Waits for the year model.
+TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLongSearchOnTheCliffPlans) {
+    for (const NamedPlan& named : CliffPlans(RandomSet2026Stride)) {
+        const SearchPlanCase& c = *named.plan;
+        Plan plan;
+        MakeSearchPlan(plan, c);
+        const PlanSearch result = FindMinimumPlan(plan);
+        ASSERT_TRUE(result.FoundTotal) << named.name;
+        EXPECT_EQ(result.StoppedRuns, 0) << named.name;
+        EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << named.name;
+    }
+}
+
+TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheCliffPlans) {
+    ExpectEndsAlikeFromAnyStartingPlan(CliffPlans(3 * RandomSet2026Stride));
 }
 
 } // namespace

@@ -110,7 +110,7 @@ inline constexpr SearchPlanCase MissedPlans[] = {
      TaxLaw::Federal2026},
 };
 
-// Plans on which Find Minimum still ends above the promise, with the long search's best: drawn
+// Plans on which Find Minimum once ended above the promise, with the long search's best: drawn
 // by the reference search's generate command with seeds 91 (two years; the 23rd), 96 (ten to
 // fifteen years; the 56th) and 97 (the 24th and 62nd).
 inline constexpr SearchPlanCase HardPlans[] = {
@@ -2493,3 +2493,104 @@ inline constexpr SearchPlanCase RandomPlansWithRoth2026[] = {
      EarlyDestination::Roth,
      true},
 };
+
+// Plans on the edges of Medicare's tiers, where a local search stops short: 2026 law with the
+// surcharges counted, the options, Roth balances and conversions, 1 to 15 adjustable years in turn
+// (generate 30 2031 cliffs runs=3000000; the above plan of 14 years was not found); reference as
+// above, from four long searches. The first 15 are "below": in the best plan known an adjustable
+// year's income lies at most $500 under a threshold, the optimum pressed against a cliff. The
+// other 14 are "above": in the best plan an adjustable year's income lies at most $2,000 over a
+// threshold (it pays to cross), or, without early withdrawals, the income of one of the first six
+// required years does. The comment of each plan names its edge; thresholds are of the income's
+// year, indexed with inflation.
+// clang-format off
+inline constexpr SearchPlanCase CliffPlans2026[] = {
+    // below: in the best plan at 74 the income is $105 under tier 5's 934000
+    {"MFJ", 2037, 1965, 1963, 74, 1651000, 0, 5000, 3700, 200, 62, 67, 2900, 5, 590538,
+     TaxLaw::Federal2026, 17, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 73 the income is $198 under tier 2's 176000
+    {"Single", 2038, 1965, 1961, 64, 1040000, 0, 4900, 2800, 0, 62, 65, 100, 3, 151239,
+     TaxLaw::Federal2026, 21, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 73 the income is $0 under tier 1's 207000
+    {"Single", 2028, 1978, 1977, 72, 1527000, 649000, 12800, 2800, 0, 70, 62, 1900, 6, 392343,
+     TaxLaw::Federal2026, 26, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 71 the income is $0 under tier 4's 401000
+    {"Single", 2039, 1969, 1972, 71, 3685000, 36000, 8100, 500, 0, 69, 65, 1400, 6, 548566,
+     TaxLaw::Federal2026, 49, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 71 the income is $16 under tier 1's 115000
+    {"Single", 2044, 1974, 1970, 66, 731000, 60000, 10700, 2500, 0, 63, 63, 0, 0, 129583,
+     TaxLaw::Federal2026, 3, 0, Survivor::Self, 100, 0, EarlyDestination::Savings, true},
+    // below: in the best plan at 70 the income is $19 under tier 2's 355000
+    {"MFJ", 2044, 1982, 1976, 69, 1296000, 131000, 800, 4000, 2100, 62, 63, 1000, 6, 828154,
+     TaxLaw::Federal2026, 10, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 68 the income is $23 under tier 3's 176000
+    {"Single", 2035, 1968, 1969, 68, 930000, 71000, 1600, 1700, 0, 66, 68, 600, 4, 241400,
+     TaxLaw::Federal2026, 3, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 67 the income is $0 under tier 4's 410000
+    {"MFJ", 2027, 1977, 1971, 67, 2882000, 204000, 13900, 2600, 800, 69, 66, 300, 6, 631318,
+     TaxLaw::Federal2026, 0, 74, Survivor::Spouse, 78, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 74 the income is $12 under tier 1's 249000
+    {"Single", 2029, 1980, 1982, 66, 1928000, 0, 13300, 1500, 0, 65, 63, 1300, 3, 412446,
+     TaxLaw::Federal2026, 30, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 65 the income is $0 under tier 2's 254000
+    {"Single", 2045, 1980, 1984, 60, 1814000, 81000, 5600, 3500, 0, 66, 63, 2700, 7, 459646,
+     TaxLaw::Federal2026, 33, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 64 the income is $0 under tier 4's 413000
+    {"MFJ", 2034, 1970, 1973, 64, 2910000, 0, 7100, 2700, 1700, 69, 67, 900, 5, 620918,
+     TaxLaw::Federal2026, 1, 82, Survivor::Spouse, 83, 184000, EarlyDestination::Roth, true},
+    // below: in the best plan at 63 the income is $0 under tier 1's 113000
+    {"Single", 2039, 1983, 1980, 63, 1057000, 0, 4100, 100, 0, 65, 68, 1400, 7, 179109,
+     TaxLaw::Federal2026, 2, 0, Survivor::Self, 100, 429000, EarlyDestination::Roth, true},
+    // below: in the best plan at 63 the income is $32 under tier 4's 410000
+    {"MFJ", 2029, 1968, 1969, 62, 3218000, 497000, 5100, 100, 1600, 68, 63, 0, 4, 565854,
+     TaxLaw::Federal2026, 0, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 63 the income is $23 under tier 1's 273000
+    {"MFJ", 2026, 1975, 1980, 61, 2167000, 0, 1300, 2900, 500, 63, 68, 1300, 7, 729094,
+     TaxLaw::Federal2026, 19, 85, Survivor::Spouse, 70, 0, EarlyDestination::Roth, true},
+    // below: in the best plan at 63 the income is $16 under tier 1's 119000
+    {"Single", 2026, 1970, 1971, 58, 1021000, 0, 9000, 1900, 0, 70, 65, 900, 4, 162782,
+     TaxLaw::Federal2026, 13, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 80 the income is $1530 over tier 1's 253000
+    {"MFJ", 2032, 1976, 1973, 74, 4183000, 0, 8900, 2500, 800, 70, 68, 1600, 2, 935640,
+     TaxLaw::Federal2026, 5, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 77 the income is $1646 over tier 2's 140000
+    {"Single", 2028, 1957, 1956, 68, 1400000, 0, 10700, 3000, 0, 69, 65, 3000, 7, 488153,
+     TaxLaw::Federal2026, 3, 0, Survivor::Self, 100, 135000, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 77 the income is $1948 over tier 2's 189000
+    {"MFJ", 2033, 1961, 1956, 64, 2426000, 0, 700, 3500, 1500, 65, 65, 0, 5, 883943,
+     TaxLaw::Federal2026, 27, 74, Survivor::Spouse, 52, 104000, EarlyDestination::Roth, true},
+    // above: in the best plan at 73 the income is $844 over tier 1's 281000
+    {"Single", 2041, 1985, 1980, 71, 1925000, 0, 14600, 2600, 0, 63, 66, 0, 5, 343702,
+     TaxLaw::Federal2026, 30, 0, Survivor::Self, 100, 90000, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 75 the income is $1151 over tier 2's 143000
+    {"Single", 2026, 1958, 1954, 55, 2090000, 14000, 6400, 3900, 0, 64, 66, 0, 4, 560443,
+     TaxLaw::Federal2026, 6, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 77 the income is $1185 over tier 3's 227000
+    {"MFJ", 2044, 1975, 1976, 66, 2534000, 19000, 9000, 4000, 2500, 64, 70, 1800, 5, 1521274,
+     TaxLaw::Federal2026, 11, 65, Survivor::Self, 73, 0, EarlyDestination::Savings, true},
+    // above: without early withdrawals at 80 the income is $589 over tier 2's 246000
+    {"MFJ", 2032, 1964, 1962, 60, 5260000, 0, 1100, 2600, 300, 70, 68, 0, 0, 802960,
+     TaxLaw::Federal2026, 33, 67, Survivor::Self, 87, 0, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 78 the income is $1502 over tier 1's 118000
+    {"Single", 2031, 1964, 1962, 57, 1640000, 0, 7100, 1500, 0, 69, 62, 2300, 3, 375716,
+     TaxLaw::Federal2026, 5, 0, Survivor::Self, 100, 188000, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 80 the income is $703 over tier 3's 199000
+    {"Single", 2034, 1968, 1969, 63, 1754000, 0, 5700, 1100, 0, 64, 62, 3000, 5, 479963,
+     TaxLaw::Federal2026, 7, 0, Survivor::Self, 100, 333000, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 76 the income is $1722 over tier 3's 171000
+    {"Single", 2028, 1974, 1970, 65, 1801000, 0, 3400, 1600, 0, 67, 64, 2900, 4, 1132115,
+     TaxLaw::Federal2026, 0, 0, Survivor::Self, 100, 22000, EarlyDestination::Savings, true},
+    // above: without early withdrawals at 78 the income is $181 over tier 1's 528000
+    {"MFJ", 2034, 1970, 1975, 62, 7666000, 437000, 2000, 2300, 1900, 63, 67, 200, 2, 1661275,
+     TaxLaw::Federal2026, 41, 0, Survivor::Self, 100, 0, EarlyDestination::Savings, true},
+    // above: without early withdrawals at 75 the income is $879 over tier 2's 154000
+    {"Single", 2039, 1981, 1980, 63, 724000, 525000, 600, 2600, 0, 63, 62, 1600, 4, 728792,
+     TaxLaw::Federal2026, 4, 0, Survivor::Self, 100, 36000, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 78 the income is $1737 over tier 3's 230000
+    {"Single", 2027, 1978, 1976, 62, 1811000, 0, 1300, 3800, 0, 63, 65, 0, 4, 646013,
+     TaxLaw::Federal2026, 10, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+    // above: without early withdrawals at 80 the income is $1490 over tier 3's 276000
+    {"Single", 2026, 1969, 1972, 55, 3653000, 239000, 3000, 300, 0, 66, 68, 0, 3, 581839,
+     TaxLaw::Federal2026, 21, 0, Survivor::Self, 100, 0, EarlyDestination::Roth, true},
+};
+// clang-format on
