@@ -127,8 +127,10 @@ public:
         : ranking_(ranking), runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
           grids_(static_cast<std::size_t>(n_ + 1)) {}
 
-    // The plans of up to `basins` distinct winners of the coarse grids, each narrowed to the
-    // dollar; the coarse winner's first.
+    // The plans of up to `basins` distinct winners of the coarse grids under each ranking, each
+    // narrowed to the dollar; under each ranking the coarse winner's first, RealRun's plans
+    // before ModelAndTail's. The coarse grids' costs are the same under both: they are worked out
+    // once.
     std::vector<Entries> Solve(int points, int basins) {
         grids_[0] = {Node{zero_.views[0].iraStart, 0, -1, 0}};
         std::vector<double> coarse(static_cast<std::size_t>(n_ + 1), 0);
@@ -137,11 +139,17 @@ public:
             coarse[static_cast<std::size_t>(t)] = top / (points - 1);
             Fill(t, 0, top, points);
         }
-        path_.assign(static_cast<std::size_t>(n_ + 1), 0);
-        Pass();
+        Steps();
+        const std::vector<Grid> stepped = grids_;
         std::vector<Entries> plans;
-        for (const std::vector<double>& start : Winners(basins, coarse)) {
-            plans.push_back(Narrow(start, coarse));
+        for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
+            ranking_ = ranking;
+            grids_ = stepped;
+            path_.assign(static_cast<std::size_t>(n_ + 1), 0);
+            Choose();
+            for (const std::vector<double>& start : Winners(basins, coarse)) {
+                plans.push_back(Narrow(start, coarse));
+            }
         }
         return plans;
     }
@@ -275,9 +283,19 @@ private:
 
     // The cheapest way to every node, then the winner's balances; entries_ gets its plan.
     std::vector<double> Pass() {
+        Steps();
+        return Choose();
+    }
+
+    void Steps() {
         for (int t = 0; t < n_; ++t) {
             Step(t);
         }
+    }
+
+    // The winner of the last grid by the ranking, after the steps: its balances, and its plan
+    // into entries_.
+    std::vector<double> Choose() {
         Grid& last = grids_[static_cast<std::size_t>(n_)];
         TailCosts(last);
         int best = -1;
@@ -395,9 +413,9 @@ private:
 
 } // namespace
 
-std::vector<Entries> BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking,
-                                    int points, int basins) {
-    return Program(runner, zero, ranking).Solve(points, basins);
+std::vector<Entries> BalancePrograms(Runner& runner, const Candidate& zero, int points,
+                                     int basins) {
+    return Program(runner, zero, Ranking::RealRun).Solve(points, basins);
 }
 
 Entries BalanceProgramAround(Runner& runner, const Candidate& zero, Ranking ranking,

@@ -17,12 +17,11 @@ namespace plan_search {
 enum class Ranking { RealRun, ModelAndTail };
 
 // The plans of the adjustable years that the program finds, worked out from the views of the run
-// without early withdrawals (zero): the winner of its coarse grids of `points` balances each and
-// up to basins - 1 others that lie apart from it, each narrowed to the dollar. Uses a few hundred
-// runs for the years after the adjustable ones; its own model of the adjustable years is checked by
-// the caller with real runs.
-std::vector<Entries> BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking,
-                                    int points, int basins);
+// without early withdrawals (zero): under each ranking, RealRun's first, the winner of its coarse
+// grids of `points` balances each and up to basins - 1 others that lie apart from it, each
+// narrowed to the dollar. Uses a few hundred runs for the years after the adjustable ones; its
+// own model of the adjustable years is checked by the caller with real runs.
+std::vector<Entries> BalancePrograms(Runner& runner, const Candidate& zero, int points, int basins);
 
 // The plan that the program finds near plan around: its grids narrowed from around's balances,
 // the first ones spanning reach spacings of a 64-point coarse grid either way.

@@ -75,12 +75,10 @@ bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
     std::vector<Entries> done;
     for (const int points : CoarsePoints) {
         std::vector<Candidate> plans;
-        for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
-            for (const Entries& x : BalanceProgram(runner, zero, ranking, points, Basins)) {
-                Candidate c;
-                if (runner.Run(x, c)) {
-                    plans.push_back(c);
-                }
+        for (const Entries& x : BalancePrograms(runner, zero, points, Basins)) {
+            Candidate c;
+            if (runner.Run(x, c)) {
+                plans.push_back(c);
             }
         }
         std::stable_sort(plans.begin(), plans.end(),
