@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace plan_search {
@@ -121,10 +122,12 @@ struct Node {
 };
 using Grid = std::vector<Node>;
 
-class Program {
+} // namespace
+
+class BalanceProgram::Program {
 public:
-    Program(Runner& runner, const Candidate& zero, Ranking ranking)
-        : ranking_(ranking), runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
+    Program(Runner& runner, const Candidate& zero)
+        : runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
           grids_(static_cast<std::size_t>(n_ + 1)) {}
 
     // The plans of up to `basins` distinct winners of the coarse grids under each ranking, each
@@ -156,7 +159,8 @@ public:
 
     // The plan narrowed from the balances of around's run, every year's first grid spanning
     // `reach` coarse spacings either way.
-    Entries Around(const Candidate& around, double reach) {
+    Entries Around(Ranking ranking, const Candidate& around, double reach) {
+        ranking_ = ranking;
         grids_[0] = {Node{zero_.views[0].iraStart, 0, -1, 0}};
         std::vector<double> path(static_cast<std::size_t>(n_ + 1), 0);
         std::vector<double> spacing(static_cast<std::size_t>(n_ + 1), 0);
@@ -164,6 +168,7 @@ public:
             const auto i = static_cast<std::size_t>(t);
             path[i] = std::min(around.views[i - 1].iraEnd, model_.MaxBalance(t));
             spacing[i] = reach / 2 * model_.MaxBalance(t) / (ReachPoints - 1);
+            grids_[i].clear(); // a year already a dollar apart gets no grid of its own
         }
         return Narrow(path, spacing);
     }
@@ -401,7 +406,7 @@ private:
         return sum;
     }
 
-    Ranking ranking_;
+    Ranking ranking_ = Ranking::RealRun;
     Runner& runner_;
     const Candidate& zero_;
     YearModel model_;
@@ -411,16 +416,17 @@ private:
     std::vector<double> path_;
 };
 
-} // namespace
+BalanceProgram::BalanceProgram(Runner& runner, const Candidate& zero)
+    : program_(std::make_unique<Program>(runner, zero)) {}
 
-std::vector<Entries> BalancePrograms(Runner& runner, const Candidate& zero, int points,
-                                     int basins) {
-    return Program(runner, zero, Ranking::RealRun).Solve(points, basins);
+BalanceProgram::~BalanceProgram() = default;
+
+std::vector<Entries> BalanceProgram::Plans(int points, int basins) {
+    return program_->Solve(points, basins);
 }
 
-Entries BalanceProgramAround(Runner& runner, const Candidate& zero, Ranking ranking,
-                             const Candidate& around, double reach) {
-    return Program(runner, zero, ranking).Around(around, reach);
+Entries BalanceProgram::Around(Ranking ranking, const Candidate& around, double reach) {
+    return program_->Around(ranking, around, reach);
 }
 
 } // namespace plan_search
