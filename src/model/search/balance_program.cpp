@@ -168,7 +168,14 @@ public:
             const auto i = static_cast<std::size_t>(t);
             path[i] = std::min(around.views[i - 1].iraEnd, model_.MaxBalance(t));
             spacing[i] = reach / 2 * model_.MaxBalance(t) / (ReachPoints - 1);
-            grids_[i].clear(); // a year already a dollar apart gets no grid of its own
+            // A year whose grid would already be a dollar apart is not narrowed: it gets every
+            // dollar balance at once, as a coarse grid would give it.
+            grids_[i].clear();
+            if (spacing[i] <= 1) {
+                const double top = model_.MaxBalance(t);
+                Fill(t, 0, top, static_cast<int>(std::floor(top)) + 1);
+                Add(t, path[i]);
+            }
         }
         return Narrow(path, spacing);
     }
