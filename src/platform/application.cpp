@@ -7,13 +7,21 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QPixmap>
 
 #include "platform/access_keys.h"
+#include "platform/font_configuration.h"
 #include "platform/program_files.h"
+#include "platform/program_style.h"
 
 TApplication::TApplication(std::string title)
     : title_(std::move(title)), dialogs_(std::make_unique<QtDialogs>(title_)) {
+    // Before any control measures its text, or is made.
+    LoadFontConfiguration();
+    UseProgramStyle();
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -103,17 +111,23 @@ std::optional<std::filesystem::path> TApplication::FindDataFile(const std::strin
 void TApplication::SetDesktopIdentity(const std::string& desktopId) {
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
     // The 48-pixel icon: a window icon is drawn at most that large, and the smaller file is
-    // cheaper to read at start. The file is only looked for here; the icon reads it when a
-    // window first needs it.
+    // cheaper to read at start. Read as the PNG it is: a reader left to guess the format first
+    // loads every image plugin of the toolkit (and their libraries) to ask each of them.
     const std::string iconName = desktopId + ".png";
     for (const std::filesystem::path& file :
          {InstalledDataFolder() / "icons" / "hicolor" / "48x48" / "apps" / iconName,
           ExecutableFolder() / iconName}) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
-            QApplication::setWindowIcon(QIcon(QString::fromStdString(file.string())));
-            return;
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            continue;
         }
+        QImageReader reader(QString::fromStdString(file.string()), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) {
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+        }
+        return;
     }
 }
 

@@ -17,6 +17,25 @@ TControl::TControl(TForm& form, QWidget* widget, const std::string& name, int le
     }
 }
 
+void TControl::ReplaceWidget(QWidget* replacement) {
+    QWidget* old = widget_;
+    replacement->setObjectName(old->objectName());
+    if (old->testAttribute(Qt::WA_SetFont)) {
+        replacement->setFont(old->font());
+    }
+    replacement->setGeometry(old->geometry());
+    replacement->setEnabled(!old->testAttribute(Qt::WA_ForceDisabled));
+    replacement->setAccessibleName(old->accessibleName());
+    replacement->setVisible(!old->isHidden());
+    // Right after the old widget, which then leaves the chain.
+    if (old->focusPolicy() != Qt::NoFocus && replacement->focusPolicy() != Qt::NoFocus) {
+        QWidget::setTabOrder(old, replacement);
+    }
+    form_.WidgetReplaced(old, replacement);
+    widget_ = replacement;
+    delete old;
+}
+
 TControl::~TControl() {
     // Owned by the client area, but it must not outlive the control whose callbacks it calls.
     delete widget_.data();

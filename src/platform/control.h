@@ -25,7 +25,7 @@ public:
     TForm& Form() const { return form_; }
     std::string Name() const;
 
-    void SetVisible(bool visible);
+    virtual void SetVisible(bool visible);
     // The control's own visibility flag (true while the form itself is still hidden).
     bool IsVisible() const;
     void Show() { SetVisible(true); }
@@ -56,6 +56,11 @@ protected:
     // form's font; a width or height of 0 leaves the size to the control.
     TControl(TForm& form, QWidget* widget, const std::string& name, int left, int top, int width,
              int height, const std::optional<FontSpec>& font);
+
+    // Puts replacement (a child of the client area too) where the control's widget is: its
+    // name, place, size, font, enabled state, accessible name and place in the tab order; then
+    // deletes the old widget. For a control whose real widget is made only when first needed.
+    void ReplaceWidget(QWidget* replacement);
 
     // Runs fn through the application's guard: the way every person-caused event reaches a
     // handler.

@@ -245,6 +245,12 @@ void TForm::SetTabOrder(const std::vector<QWidget*>& widgets) {
     firstTabStop_ = chain.front();
 }
 
+void TForm::WidgetReplaced(const QWidget* old, QWidget* replacement) {
+    if (firstTabStop_ == old) {
+        firstTabStop_ = replacement;
+    }
+}
+
 void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
     std::vector<QWidget*> widgets;
     widgets.reserve(controls.size());

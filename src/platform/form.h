@@ -112,6 +112,8 @@ public:
     // The first gets the focus when the form is first shown.
     void SetTabOrder(const std::vector<QWidget*>& widgets);
     void SetTabOrder(std::initializer_list<const TControl*> controls);
+    // A control's widget gave way to another (TControl::ReplaceWidget).
+    void WidgetReplaced(const QWidget* old, QWidget* replacement);
 
     TMainMenu MainMenu1;
 

@@ -314,18 +314,45 @@ std::vector<std::string> SplitLines(const std::string& content) {
     return lines;
 }
 
+namespace {
+
+QWidget* StandIn(QWidget* parent) {
+    auto* standIn = new QWidget(parent);
+    // In the tab order where the panel will be.
+    standIn->setFocusPolicy(Qt::StrongFocus);
+    standIn->setVisible(false);
+    return standIn;
+}
+
+} // namespace
+
 TMemo::TMemo(TForm& form, const std::string& name, int left, int top, int width, int height,
              const std::optional<FontSpec>& font)
-    : TControl(form, new MemoWidget(form.ClientArea()), name, left, top, width, height, font) {
-    QPlainTextEdit* edit = TextEdit();
+    : TControl(form, StandIn(form.ClientArea()), name, left, top, width, height, font) {}
+
+void TMemo::MakeTextEdit() {
+    if (made_) {
+        return;
+    }
+    made_ = true;
+    auto* edit = new MemoWidget(Form().ClientArea());
+    edit->setVisible(false);
     edit->setReadOnly(true);
     // Read-only still lets a person select, copy and move the caret with the keyboard.
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetVerticalScrollBar(false);
-    edit->setVisible(false);
+    edit->setVerticalScrollBarPolicy(verticalScrollBar_ ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
+    ReplaceWidget(edit);
+}
+
+void TMemo::SetVisible(bool visible) {
+    if (visible) {
+        MakeTextEdit();
+    }
+    TControl::SetVisible(visible);
 }
 
 bool IsCoveredByPanel(const QWidget& control) {
@@ -337,16 +364,23 @@ void TMemo::TakeFocus() {
 }
 
 void TMemo::ReturnFocus() {
+    if (!made_) {
+        return;
+    }
     static_cast<MemoWidget*>(TextEdit())->ReturnFocus();
 }
 
 QPlainTextEdit* TMemo::TextEdit() const {
+    // Making the text control changes no state a caller can see but the widget's own.
+    const_cast<TMemo*>(this)->MakeTextEdit();
     return static_cast<QPlainTextEdit*>(Widget());
 }
 
 void TMemo::SetVerticalScrollBar(bool on) {
     verticalScrollBar_ = on;
-    TextEdit()->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (made_) {
+        TextEdit()->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    }
 }
 
 void TMemo::SetLines(const std::vector<std::string>& lines) {

@@ -10,14 +10,19 @@
 class QPlainTextEdit;
 
 // A multi-line, read-only text panel with word wrap and no horizontal scrolling (the help
-// panel). It starts hidden and empty, and lies in front of the form's other controls. Lines are
-// kept as given (8-bit text; shown as UTF-8 when they are valid UTF-8, else as Latin-1); a line
+// panel). It starts hidden and empty, and lies in front of the form's other controls. Until it
+// is first shown, filled or asked for its text control, a hidden stand-in of its name, place,
+// font and place in the tab order holds its place: a text control lays its empty page out in
+// the desktop's face when it is made, which would cost every screen a second face at start. Lines
+// are kept as given (8-bit text; shown as UTF-8 when they are valid UTF-8, else as Latin-1); a line
 // of more than a few thousand characters is shown in pieces, each on a line of its own, so that
 // no text of any shape holds the window while the panel lays it out.
 class TMemo : public TControl {
 public:
     TMemo(TForm& form, const std::string& name, int left, int top, int width, int height,
           const std::optional<FontSpec>& font = std::nullopt);
+
+    void SetVisible(bool visible) override;
 
     void SetVerticalScrollBar(bool on);
     bool VerticalScrollBar() const { return verticalScrollBar_; }
@@ -50,13 +55,17 @@ public:
     // Gives the focus back to where TakeFocus found it, when the panel still holds it.
     void ReturnFocus();
 
+    // The text control (made now if it was not yet).
     QPlainTextEdit* TextEdit() const;
 
 private:
     void Display();
+    // Puts the text control in the stand-in's place, once.
+    void MakeTextEdit();
 
     std::vector<std::string> lines_;
     bool verticalScrollBar_ = false;
+    bool made_ = false;
 };
 
 // Whether a shown panel lies over the control (its keys and its access key then do nothing).

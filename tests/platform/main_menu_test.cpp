@@ -5,10 +5,13 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "platform/platform_error.h"
@@ -189,6 +192,31 @@ TEST_F(MenuFixture, TheEntryTheKeyboardIsOnIsDrawnSelected) {
         EXPECT_EQ(bar->activeAction(), nullptr);
         EXPECT_EQ(drawn(), plain);
     }
+}
+
+// A window too narrow for its menu shows the bar's overflow button, with the style's own icon
+// (the icon is read only when the button first draws it).
+TEST_F(MenuFixture, TheOverflowButtonOfANarrowWindowShowsTheStylesIcon) {
+    for (int i = 0; i < 10; ++i) {
+        menu.AddDropDown("mnuMore" + std::to_string(i), "&More Entries " + std::to_string(i));
+    }
+    form.SetBounds({10, 20, 240, 200});
+    ShowActive();
+    QMenuBar* bar = menu.Bar();
+    auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(overflow, nullptr);
+    ASSERT_TRUE(overflow->isVisible()) << "the entries do not fit";
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QImage want =
+        style->baseStyle()
+            ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, bar)
+            .pixmap(16)
+            .toImage();
+    ASSERT_FALSE(want.isNull());
+    EXPECT_FALSE(overflow->icon().isNull());
+    EXPECT_EQ(overflow->icon().pixmap(16).toImage(), want);
+    EXPECT_FALSE(overflow->grab().toImage().isNull());
 }
 
 } // namespace

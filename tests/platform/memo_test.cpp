@@ -89,6 +89,37 @@ TEST_F(MemoFixture, StartsHiddenEmptyReadOnlyAndWrapping) {
     EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
+// Until the panel is first needed a stand-in holds its place; the text control made then has
+// its name, place, size, font, spoken name and place in the tab order, and the stand-in goes.
+TEST_F(MemoFixture, TheTextControlMadeWhenFirstShownTakesThePanelsPlace) {
+    memo.SetAccessibleName("Help");
+    form.SetTabOrder({&before, &memo, &after});
+    memo.Show();
+    const auto named = form.ClientArea()->findChildren<QWidget*>(QStringLiteral("memoDisplay"),
+                                                                 Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(named.size(), 1) << "the stand-in is gone";
+    auto* edit = qobject_cast<QPlainTextEdit*>(named.front());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit, memo.TextEdit());
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->geometry(), QRect(8, 48, 609, 233));
+    EXPECT_EQ(edit->font().pixelSize(), 16);
+    EXPECT_TRUE(edit->font().bold());
+    EXPECT_EQ(edit->accessibleName(), "Help");
+    // Where each lies in the focus chain, counted from the first.
+    const auto place = [this](const QWidget* wanted) {
+        int steps = 0;
+        for (QWidget* w = before.Widget(); steps < 100; w = w->nextInFocusChain(), ++steps) {
+            if (w == wanted) {
+                return steps;
+            }
+        }
+        return -1;
+    };
+    EXPECT_GT(place(edit), 0);
+    EXPECT_LT(place(edit), place(after.Widget()));
+}
+
 TEST_F(MemoFixture, ShowsInFrontOfTheOtherControls) {
     memo.Show();
     const QObjectList& children = form.ClientArea()->children();

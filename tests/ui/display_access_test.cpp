@@ -220,7 +220,7 @@ TEST_F(Access, ArrowHelpPanelAndTotalAreRead) {
     QWidget* arrow = Find<QWidget>("lbltotalUpDown");
     EXPECT_EQ(Name(arrow), "Total not compared yet") << "before any run";
     Open();
-    EXPECT_EQ(Name(Find<QPlainTextEdit>("memoDisplay")), "Help");
+    EXPECT_EQ(Name(screen.memoDisplay.TextEdit()), "Help");
 
     const auto description = [this] {
         std::string text = "Total Federal Tax " + Text("editTotalFedTax") + ". " +

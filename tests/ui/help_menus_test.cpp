@@ -93,9 +93,7 @@ std::string FileContent(const std::string& file, int index) {
 
 class HelpMenus : public testing::Test, public ProgramFixture {
 protected:
-    QPlainTextEdit& Panel(const TForm& form) {
-        return Control<QPlainTextEdit>(form, "memoDisplay");
-    }
+    QPlainTextEdit& Panel(const TForm& form) { return PanelOf(form); }
     void Choose(const TForm& form, const char* item) { MenuItem(form, item).trigger(); }
     // Clicking an edit selects all of it, so the keys replace the text.
     void Enter(const TForm& form, const char* name, const QString& keys) {

@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include "help/topics.h"
+#include "ui/data_input.h"
+#include "ui/display_screen.h"
+#include "ui/title_page.h"
 
 ProgramFixture::ProgramFixture()
     : dialogs(app.InstallDialogs(std::make_unique<ScriptedDialogs>())) {
@@ -29,6 +32,19 @@ void Type(QWidget& widget, const QString& keys) {
 
 void Click(QWidget& widget) {
     QTest::mouseClick(&widget, Qt::LeftButton);
+}
+
+QPlainTextEdit& PanelOf(const TForm& screen) {
+    if (const auto* title = dynamic_cast<const TTitlePage*>(&screen)) {
+        return *title->memoDisplay.TextEdit();
+    }
+    if (const auto* input = dynamic_cast<const TDataInput*>(&screen)) {
+        return *input->memoDisplay.TextEdit();
+    }
+    if (const auto* results = dynamic_cast<const TDisplayScreen*>(&screen)) {
+        return *results->memoDisplay.TextEdit();
+    }
+    throw std::logic_error("no help panel on " + screen.objectName().toStdString());
 }
 
 std::vector<std::string> ShownLines(const QPlainTextEdit& panel) {

@@ -51,6 +51,10 @@ QAction& MenuItem(const TForm& form, const char* name);
 void Type(QWidget& widget, const QString& keys);
 void Click(QWidget& widget);
 
+// The help panel of one of the three screens, as its text control (made now if the panel was
+// never shown yet: until then a stand-in of the same name holds its place).
+QPlainTextEdit& PanelOf(const TForm& screen);
+
 // What a help panel shows, line by line (no lines for an empty panel).
 std::vector<std::string> ShownLines(const QPlainTextEdit& panel);
 // What a built-in topic should show: its heading, then its lines.

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace plan_search {
@@ -65,18 +67,29 @@ public:
         return converts_ ? std::max(0.0, std::round(w - std::max(0.0, Need(t) - na))) : w;
     }
 
-    // The present worth that year t costs with IRA withdrawal w and Non-IRA interest.
+    // The present worth that year t costs with IRA withdrawal w and Non-IRA interest, both whole
+    // dollars. The law's year reads the two only through their sum (exactly, in double), and the
+    // finer grids ask for the same sums again and again: each year keeps the costs of the sums it
+    // was last asked for.
     double Cost(int t, double interest, double w) {
+        const double sum = interest + w;
+        Known& known = known_[static_cast<std::size_t>(t) * KnownSums +
+                              static_cast<std::size_t>(static_cast<std::int64_t>(sum) & KnownMask)];
+        if (known.sum == sum) {
+            return known.cost;
+        }
         Plan& p = runner_.plan();
         const int age = p.FirstAge + t;
         p.NonIRAInterest = static_cast<float>(interest);
         p.IRAWithdraw[age] = static_cast<float>(w);
         p.TotalFedTax = 0;
+        double cost = Infinite;
         try {
-            return cost_(p, age);
+            cost = cost_(p, age);
         } catch (const AmountOutOfRange&) {
-            return Infinite;
         }
+        known = Known{sum, cost};
+        return cost;
     }
 
     double Need(int t) const { return View(t).need; }
@@ -84,11 +97,21 @@ public:
 private:
     const YearView& View(int t) const { return zero_.views[static_cast<std::size_t>(t)]; }
 
+    // The costs kept for each year: a sum's slot is its last bits, a whole dollar apart.
+    static constexpr std::size_t KnownSums = 1024;
+    static constexpr std::int64_t KnownMask = KnownSums - 1;
+    struct Known {
+        double sum = std::numeric_limits<double>::quiet_NaN(); // none yet: equal to no sum
+        double cost = 0;
+    };
+
     Runner& runner_;
     const Candidate& zero_;
     double growth_;
     bool converts_;
     YearCostOfAge cost_;
+    std::vector<Known> known_ =
+        std::vector<Known>(static_cast<std::size_t>(runner_.Years()) * KnownSums);
 };
 
 struct Node {
@@ -99,14 +122,18 @@ struct Node {
 };
 using Grid = std::vector<Node>;
 
-class Program {
+} // namespace
+
+class BalanceProgram::Program {
 public:
-    Program(Runner& runner, const Candidate& zero, Ranking ranking)
-        : ranking_(ranking), runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
+    Program(Runner& runner, const Candidate& zero)
+        : runner_(runner), zero_(zero), model_(runner, zero), n_(runner.Years()),
           grids_(static_cast<std::size_t>(n_ + 1)) {}
 
-    // The plans of up to `basins` distinct winners of the coarse grids, each narrowed to the
-    // dollar; the coarse winner's first.
+    // The plans of up to `basins` distinct winners of the coarse grids under each ranking, each
+    // narrowed to the dollar; under each ranking the coarse winner's first, RealRun's plans
+    // before ModelAndTail's. The coarse grids' costs are the same under both: they are worked out
+    // once.
     std::vector<Entries> Solve(int points, int basins) {
         grids_[0] = {Node{zero_.views[0].iraStart, 0, -1, 0}};
         std::vector<double> coarse(static_cast<std::size_t>(n_ + 1), 0);
@@ -115,18 +142,25 @@ public:
             coarse[static_cast<std::size_t>(t)] = top / (points - 1);
             Fill(t, 0, top, points);
         }
-        path_.assign(static_cast<std::size_t>(n_ + 1), 0);
-        Pass();
+        Steps();
+        const std::vector<Grid> stepped = grids_;
         std::vector<Entries> plans;
-        for (const std::vector<double>& start : Winners(basins, coarse)) {
-            plans.push_back(Narrow(start, coarse));
+        for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
+            ranking_ = ranking;
+            grids_ = stepped;
+            path_.assign(static_cast<std::size_t>(n_ + 1), 0);
+            Choose();
+            for (const std::vector<double>& start : Winners(basins, coarse)) {
+                plans.push_back(Narrow(start, coarse));
+            }
         }
         return plans;
     }
 
     // The plan narrowed from the balances of around's run, every year's first grid spanning
     // `reach` coarse spacings either way.
-    Entries Around(const Candidate& around, double reach) {
+    Entries Around(Ranking ranking, const Candidate& around, double reach) {
+        ranking_ = ranking;
         grids_[0] = {Node{zero_.views[0].iraStart, 0, -1, 0}};
         std::vector<double> path(static_cast<std::size_t>(n_ + 1), 0);
         std::vector<double> spacing(static_cast<std::size_t>(n_ + 1), 0);
@@ -134,6 +168,14 @@ public:
             const auto i = static_cast<std::size_t>(t);
             path[i] = std::min(around.views[i - 1].iraEnd, model_.MaxBalance(t));
             spacing[i] = reach / 2 * model_.MaxBalance(t) / (ReachPoints - 1);
+            // A year whose grid would already be a dollar apart is not narrowed: it gets every
+            // dollar balance at once, as a coarse grid would give it.
+            grids_[i].clear();
+            if (spacing[i] <= 1) {
+                const double top = model_.MaxBalance(t);
+                Fill(t, 0, top, static_cast<int>(std::floor(top)) + 1);
+                Add(t, path[i]);
+            }
         }
         return Narrow(path, spacing);
     }
@@ -253,9 +295,19 @@ private:
 
     // The cheapest way to every node, then the winner's balances; entries_ gets its plan.
     std::vector<double> Pass() {
+        Steps();
+        return Choose();
+    }
+
+    void Steps() {
         for (int t = 0; t < n_; ++t) {
             Step(t);
         }
+    }
+
+    // The winner of the last grid by the ranking, after the steps: its balances, and its plan
+    // into entries_.
+    std::vector<double> Choose() {
         Grid& last = grids_[static_cast<std::size_t>(n_)];
         TailCosts(last);
         int best = -1;
@@ -361,7 +413,7 @@ private:
         return sum;
     }
 
-    Ranking ranking_;
+    Ranking ranking_ = Ranking::RealRun;
     Runner& runner_;
     const Candidate& zero_;
     YearModel model_;
@@ -371,16 +423,17 @@ private:
     std::vector<double> path_;
 };
 
-} // namespace
+BalanceProgram::BalanceProgram(Runner& runner, const Candidate& zero)
+    : program_(std::make_unique<Program>(runner, zero)) {}
 
-std::vector<Entries> BalanceProgram(Runner& runner, const Candidate& zero, Ranking ranking,
-                                    int points, int basins) {
-    return Program(runner, zero, ranking).Solve(points, basins);
+BalanceProgram::~BalanceProgram() = default;
+
+std::vector<Entries> BalanceProgram::Plans(int points, int basins) {
+    return program_->Solve(points, basins);
 }
 
-Entries BalanceProgramAround(Runner& runner, const Candidate& zero, Ranking ranking,
-                             const Candidate& around, double reach) {
-    return Program(runner, zero, ranking).Around(around, reach);
+Entries BalanceProgram::Around(Ranking ranking, const Candidate& around, double reach) {
+    return program_->Around(ranking, around, reach);
 }
 
 } // namespace plan_search

@@ -40,13 +40,13 @@ void KeepLower(Candidate& best, const Candidate& c) {
 // The winners of the coarse grids can all lie in basins other than the best plan's, farther
 // from it than the narrowing reaches; around a polished plan the program's grids start where its
 // balances are, and reach there. Lowers plan so while it gains and the runs last.
-void Recentre(Runner& runner, const Candidate& zero, Candidate& plan) {
+void Recentre(Runner& runner, BalanceProgram& program, Candidate& plan) {
     for (int round = 0; round < Recentrings && runner.Runs() < MaxRuns - PolishReserve; ++round) {
         bool gained = false;
         for (const double reach : Reaches) {
             for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
                 Candidate c;
-                if (!runner.Run(BalanceProgramAround(runner, zero, ranking, plan, reach), c) ||
+                if (!runner.Run(program.Around(ranking, plan, reach), c) ||
                     !(c.total < plan.total)) {
                     continue;
                 }
@@ -68,19 +68,17 @@ void Recentre(Runner& runner, const Candidate& zero, Candidate& plan) {
 // For each coarse grid, the balance program's plans from several of its basins under each
 // ranking, the lowest polished and recentred; global is the lowest of those. False when no plan of
 // the program completes.
-bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
+bool GlobalPlan(Runner& runner, BalanceProgram& program, Candidate& global) {
     bool found = false;
     // The coarse grids often lead to the same plan; polished and recentred again, it would end
     // where it ended the first time.
     std::vector<Entries> done;
     for (const int points : CoarsePoints) {
         std::vector<Candidate> plans;
-        for (const Ranking ranking : {Ranking::RealRun, Ranking::ModelAndTail}) {
-            for (const Entries& x : BalanceProgram(runner, zero, ranking, points, Basins)) {
-                Candidate c;
-                if (runner.Run(x, c)) {
-                    plans.push_back(c);
-                }
+        for (const Entries& x : program.Plans(points, Basins)) {
+            Candidate c;
+            if (runner.Run(x, c)) {
+                plans.push_back(c);
             }
         }
         std::stable_sort(plans.begin(), plans.end(),
@@ -97,7 +95,7 @@ bool GlobalPlan(Runner& runner, const Candidate& zero, Candidate& global) {
             done.push_back(plans[k].x);
             Candidate c = plans[k];
             Polish(runner, c, MaxRuns - PolishReserve);
-            Recentre(runner, zero, c);
+            Recentre(runner, program, c);
             if (!found || c.total < global.total) {
                 global = c;
                 found = true;
@@ -133,14 +131,15 @@ PlanSearch FindMinimumPlan(Plan& plan) {
         }
         result.ZeroTotal = zero.total;
         KeepLower(best, zero);
+        BalanceProgram program(runner, zero);
         Candidate global;
-        if (GlobalPlan(runner, zero, global) && !(best.total < global.total)) {
+        if (GlobalPlan(runner, program, global) && !(best.total < global.total)) {
             best = global;
         } else {
             // The HINTS method or the starting plan can end in the best plan's basin while the
             // coarse grids miss it: the program around that plan reaches its bottom.
             Polish(runner, best, MaxRuns);
-            Recentre(runner, zero, best);
+            Recentre(runner, program, best);
         }
         Refine(runner, best, MaxRuns);
     });
