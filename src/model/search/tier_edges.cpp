@@ -114,12 +114,11 @@ private:
         return c.views[static_cast<std::size_t>(i)].shown;
     }
 
-    // Year i of the best plan moved until its income lies just under edge, and every later year
-    // either as it was or by the amount moved, grown, and landed under its own edge below: the
-    // lowest of these, its other years landed on their edges where that gains; when that ends a
-    // little above the best, a second such move of another year from there. What ends lower is
-    // kept as it is; what ends just above the best after a long move is settled by a descent
-    // first, and kept when that ends lower.
+    // Year i of the best plan moved until its income lies just under edge, alone or with another
+    // year taking the amount moved (MoveToEdge): the lowest of these, its other years landed on
+    // their edges where that gains; when that ends a little above the best, a second such move of
+    // another year from there. What ends lower is kept as it is; what ends just above the best
+    // after a long move is settled by a descent first, and kept when that ends lower.
     void TryEdge(int i, double edge) {
         Candidate lowest;
         double moved = 0;
@@ -176,8 +175,9 @@ private:
 
     // Year i of plan from (whose run gave the years incomes) moved until its income lies just
     // under edge, and every later year either as it was or by the amount moved, grown, and landed
-    // under its own edge below: lowest becomes the lowest of these, with its incomes, and moved
-    // the amount moved. False when year i cannot land there or lies on it already.
+    // under its own edge below, or an earlier year by the amount moved, less the interest: lowest
+    // becomes the lowest of these, with its incomes, and moved the amount moved. False when year
+    // i cannot land there or lies on it already.
     bool MoveToEdge(const Candidate& from, const Incomes& incomes, int i, double edge,
                     Candidate& lowest, Incomes& lowestIncomes, double& moved) {
         const auto at = static_cast<std::size_t>(i);
@@ -220,6 +220,26 @@ private:
             if (income - under < LandReach && Land(c, income, j, under, both) &&
                 both.total < lowest.total) {
                 lowest = both;
+                ReadIncomes(lowestIncomes);
+            }
+        }
+        // Or an earlier year takes the amount moved, less the interest between them, and year i
+        // is landed again: the balances from year i on stay as they were.
+        for (int j = 0; j < i && Budget(); ++j) {
+            Entries x = landed.x;
+            const double shrunk = moved / std::pow(growth_, i - j);
+            x[static_cast<std::size_t>(j)] =
+                static_cast<float>(std::max(0.0, std::round(Shown(from, j) - shrunk)));
+            Candidate c;
+            if (!runner_.Run(x, c)) {
+                continue;
+            }
+            const double income = runner_.plan().IncomeBeforeDeductions[first_ + i];
+            Candidate again;
+            const bool on = income <= edge && income > edge - Under;
+            if (on ? c.total < lowest.total
+                   : Land(c, income, i, edge, again) && again.total < lowest.total) {
+                lowest = on ? c : again;
                 ReadIncomes(lowestIncomes);
             }
         }

@@ -634,28 +634,11 @@ std::vector<NamedPlan> CliffPlans(std::size_t stride) {
 }
 
 // The promise where the best plan sits just under a Medicare threshold or just over one, where a
-// search that follows the slope of the total stops short of the cliff. Waits for the year model.
-TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLongSearchOnTheCliffPlans) {
+// search that follows the slope of the total stops short of the cliff: the best plans put years'
+// incomes just under thresholds, in arrangements of which years sit below which threshold that
+// the descents do not reach.
+TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheCliffPlans) {
     for (const NamedPlan& named : CliffPlans(RandomSet2026Stride)) {
-        const SearchPlanCase& c = *named.plan;
-        Plan plan;
-        MakeSearchPlan(plan, c);
-        const PlanSearch result = FindMinimumPlan(plan);
-        ASSERT_TRUE(result.FoundTotal) << named.name;
-        EXPECT_EQ(result.StoppedRuns, 0) << named.name;
-        EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << named.name;
-    }
-}
-
-// The same promise on every cliff plan but the one where it still misses (the 24th, $55 above:
-// its best plan swaps which of two neighbouring years sits over a threshold), until the test above
-// passes. The best plans put years' incomes just under thresholds, in other arrangements of which
-// years sit below which threshold than the descents reach.
-TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheCliffPlansButOne) {
-    for (const NamedPlan& named : CliffPlans(RandomSet2026Stride)) {
-        if (named.plan == &CliffPlans2026[23]) {
-            continue;
-        }
         const SearchPlanCase& c = *named.plan;
         Plan plan;
         MakeSearchPlan(plan, c);
