@@ -649,18 +649,6 @@ TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheCliffPlans) {
     }
 }
 
-// A later long search found a plan of the 14th plan with conversions and surcharges totalling
-// 581,682, $231 below the reference of the table; Find Minimum ends at 581,770. Kept visible until
-// the search reaches it.
-TEST(FindMinimum, DISABLED_IsWithinAFewDollarsOfTheLowerPlanSinceFoundOnTheFourteenthRothPlan) {
-    const SearchPlanCase& c = RandomPlansWithRoth2026[13];
-    Plan plan;
-    MakeSearchPlan(plan, c);
-    const PlanSearch result = FindMinimumPlan(plan);
-    ASSERT_TRUE(result.FoundTotal);
-    EXPECT_LE(*result.FoundTotal, 581682 + Allowed(c));
-}
-
 TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheCliffPlans) {
     ExpectEndsAlikeFromAnyStartingPlan(CliffPlans(3 * RandomSet2026Stride));
 }

@@ -2115,7 +2115,7 @@ inline constexpr SearchPlanCase RandomPlansWithRoth2026[] = {
      67,
      1300,
      2,
-     581913,
+     581682, // a later long search's plan; the first found 581913
      TaxLaw::Federal2026,
      4,
      0,
@@ -2584,8 +2584,8 @@ inline constexpr SearchPlanCase CliffPlans2026[] = {
     {"MFJ", 2034, 1970, 1975, 62, 7666000, 437000, 2000, 2300, 1900, 63, 67, 200, 2, 1661275,
      TaxLaw::Federal2026, 41, 0, Survivor::Self, 100, 0, EarlyDestination::Savings, true},
     // above: without early withdrawals at 75 the income is $879 over tier 2's 154000
-    // (reference: Find Minimum's plan since, $425 below the long search's 728792)
-    {"Single", 2039, 1981, 1980, 63, 724000, 525000, 600, 2600, 0, 63, 62, 1600, 4, 728367,
+    // (reference: Find Minimum's plan since, $432 below the long search's 728792)
+    {"Single", 2039, 1981, 1980, 63, 724000, 525000, 600, 2600, 0, 63, 62, 1600, 4, 728360,
      TaxLaw::Federal2026, 4, 0, Survivor::Self, 100, 36000, EarlyDestination::Roth, true},
     // above: without early withdrawals at 78 the income is $1737 over tier 3's 230000
     {"Single", 2027, 1978, 1976, 62, 1811000, 0, 1300, 3800, 0, 63, 65, 0, 4, 646013,
