@@ -5,6 +5,7 @@
 #include "model/search/polish.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
