@@ -110,7 +110,8 @@ inline constexpr SearchPlanCase MissedPlans[] = {
      TaxLaw::Federal2026},
 };
 
-// Plans on which Find Minimum once ended above the promise, with the long search's best: drawn
+// Plans on which Find Minimum once ended above the promise, with the lowest total known (the long
+// search's best, or Find Minimum's own where it has since ended lower: the third and fourth): drawn
 // by the reference search's generate command with seeds 91 (two years; the 23rd), 96 (ten to
 // fifteen years; the 56th) and 97 (the 24th and 62nd).
 inline constexpr SearchPlanCase HardPlans[] = {
@@ -118,9 +119,9 @@ inline constexpr SearchPlanCase HardPlans[] = {
      TaxLaw::Federal2026},
     {"MFJ", 2029, 1965, 1963, 58, 393000, 606000, 13100, 2600, 1700, 67, 62, 400, 2, 36953,
      TaxLaw::Federal2026},
-    {"MFJ", 2029, 1974, 1976, 60, 1645000, 0, 1000, 1800, 200, 67, 65, 0, 1, 143419,
+    {"MFJ", 2029, 1974, 1976, 60, 1645000, 0, 1000, 1800, 200, 67, 65, 0, 1, 143416,
      TaxLaw::Federal2026},
-    {"Single", 2040, 1976, 1970, 56, 417000, 0, 4800, 2300, 0, 68, 62, 0, 1, 31519,
+    {"Single", 2040, 1976, 1970, 56, 417000, 0, 4800, 2300, 0, 68, 62, 0, 1, 31512,
      TaxLaw::Federal2026},
 };
 
