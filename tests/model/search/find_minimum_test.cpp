@@ -477,8 +477,9 @@ std::vector<NamedPlan> RandomSetPlans(std::size_t stride, std::size_t stride2026
 
 // Within the larger of $2 and 0.005 % of the best that a long search found, on every plan of
 // the random sets: the 1998 tables, and 2026 law without and with inflation and survivor's years.
-TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSets) {
-    for (const NamedPlan& named : RandomSetPlans(RandomSetStride, RandomSet2026Stride)) {
+// The promise on each plan of cases, and no run of the search stopped at the limit.
+void ExpectWithinThePromise(const std::vector<NamedPlan>& cases) {
+    for (const NamedPlan& named : cases) {
         const SearchPlanCase& c = *named.plan;
         Plan plan;
         MakeSearchPlan(plan, c);
@@ -487,6 +488,10 @@ TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSets) {
         EXPECT_EQ(result.StoppedRuns, 0) << named.name;
         EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << named.name;
     }
+}
+
+TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheRandomSets) {
+    ExpectWithinThePromise(RandomSetPlans(RandomSetStride, RandomSet2026Stride));
 }
 
 // The global part does not depend on the plan the search starts from: the current plan, no
@@ -625,15 +630,7 @@ std::vector<NamedPlan> CliffPlans(std::size_t stride) {
 // incomes just under thresholds, in arrangements of which years sit below which threshold that
 // the descents do not reach.
 TEST(FindMinimum, IsWithinAFewDollarsOfTheLongSearchOnTheCliffPlans) {
-    for (const NamedPlan& named : CliffPlans(RandomSet2026Stride)) {
-        const SearchPlanCase& c = *named.plan;
-        Plan plan;
-        MakeSearchPlan(plan, c);
-        const PlanSearch result = FindMinimumPlan(plan);
-        ASSERT_TRUE(result.FoundTotal) << named.name;
-        EXPECT_EQ(result.StoppedRuns, 0) << named.name;
-        EXPECT_LE(*result.FoundTotal, c.reference + Allowed(c)) << named.name;
-    }
+    ExpectWithinThePromise(CliffPlans(RandomSet2026Stride));
 }
 
 TEST(FindMinimum, EndsAlikeFromAnyStartingPlanOnTheCliffPlans) {
