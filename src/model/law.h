@@ -28,7 +28,8 @@ struct BracketLine {
 // (worked out into the plan as the run's yearly tax does, and added to TotalFedTax) and the costs
 // that the income sets in later years (Medicare's surcharges two years on, where the total counts
 // them). What every year shares is worked out when it is made; throws AmountOutOfRange as the
-// run's own yearly tax does.
+// run's own yearly tax does. It reads the year's Non-IRA interest and IRA withdrawal (whole
+// dollars when the search asks) only through their sum: the search keeps a year's costs by it.
 using YearCostOfAge = std::function<double(Plan& plan, int age)>;
 
 struct Law {

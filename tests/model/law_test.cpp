@@ -74,6 +74,41 @@ TEST(Law, TheYearCostAloneIsTheRunsTaxOfThatYearAndTheSurchargeItSets) {
 // The search lands a year's income just under each threshold that measures it: a threshold
 // itself stays in the tier below, the top tier starts at its figure. Only where the total counts
 // the surcharges and someone is 65 or over two years on.
+// The search keeps a year's cost by the sum of the Non-IRA interest and the IRA withdrawal: for
+// every law, with and without the surcharges, the same sum split otherwise costs the same, across
+// Social Security's thresholds, the brackets and the tiers.
+TEST(Law, TheYearCostReadsTheInterestAndTheWithdrawalOnlyThroughTheirSum) {
+    for (const Law* law : Laws()) {
+        for (const char* status : {"Single", "MFJ"}) {
+            for (const bool medicare : {false, true}) {
+                Plan plan;
+                StartPlan(plan, status, 66, 67);
+                plan.Law = law->Id;
+                plan.CountMedicare = medicare;
+                RunProjection(plan);
+                const YearCostOfAge cost = law->YearCost(plan);
+                const auto at = [&](int age, double interest, double withdraw) {
+                    plan.NonIRAInterest = static_cast<float>(interest);
+                    plan.IRAWithdraw[age] = static_cast<float>(withdraw);
+                    return cost(plan, age);
+                };
+                for (const int age : {66, 70}) {
+                    for (const double sum : {0.0, 9'999.0, 30'001.0, 117'000.0, 260'123.0}) {
+                        const double whole = at(age, 0, sum);
+                        for (const double interest : {1.0, 2'500.0, 9'999.0}) {
+                            if (interest <= sum) {
+                                EXPECT_EQ(at(age, interest, sum - interest), whole)
+                                    << law->Key << " " << status << " " << medicare << " " << age
+                                    << " " << sum << " " << interest;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Law, TheIncomeEdgesAreTheThresholdsThatMeasureTheYearsIncome) {
     using Edges = std::vector<double>;
     const Edges single = {109'000, 137'000, 171'000, 205'000, 499'999};
