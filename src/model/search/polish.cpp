@@ -129,8 +129,7 @@ private:
                 best_ = kept;
                 continue;
             }
-            SingleYears(TopStep);
-            Descend(KickTopStep);
+            Settle();
             if (!(best_.total < kept.total)) {
                 best_ = kept;
             }
