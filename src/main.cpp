@@ -1,5 +1,6 @@
 #include "model/plan.h"
 #include "platform/application.h"
+#include "platform/font_configuration.h"
 #include "ui/screens.h"
 
 #include <QApplication>
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    FontConfigurationReader fonts;
     QApplication qt(argc, argv);
+    fonts.Wait();
     TApplication app;
     Plan plan;
     Screens screens;

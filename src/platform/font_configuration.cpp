@@ -1,5 +1,10 @@
 #include "platform/font_configuration.h"
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -27,6 +32,21 @@ void LoadOnce() {
     FcConfigDestroy(config);
 }
 
+// As it starts, the toolkit (or the desktop's theme library it loads) removes the desktop's
+// start-up token from the environment, to hand it on to the first window. Removing a variable
+// moves every later one down a place, and a reading of the environment on another thread at that
+// moment can miss one of those: moved to the end beforehand, the removal moves nothing but the
+// tokens, which the font library never reads.
+void MoveStartupTokensLast() {
+    for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+        if (const char* value = std::getenv(name)) {
+            const std::string kept = value;
+            unsetenv(name);
+            setenv(name, kept.c_str(), 1);
+        }
+    }
+}
+
 } // namespace
 
 void LoadFontConfiguration() {
@@ -35,4 +55,27 @@ void LoadFontConfiguration() {
         LoadOnce();
         return true;
     }();
+}
+
+FontConfigurationReader::FontConfigurationReader() {
+    // The toolkit sets the user's locale as it starts, and the font library reads the decimal
+    // point of the configuration's numbers from it: set here first, the reading sees the locale
+    // it always saw, and the toolkit's setting changes nothing under it.
+    std::setlocale(LC_ALL, "");
+    MoveStartupTokensLast();
+    try {
+        thread_ = std::thread([] { LoadFontConfiguration(); });
+    } catch (const std::system_error&) {
+        // No thread: the first call of LoadFontConfiguration loads it.
+    }
+}
+
+FontConfigurationReader::~FontConfigurationReader() {
+    Wait();
+}
+
+void FontConfigurationReader::Wait() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }
