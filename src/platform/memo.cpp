@@ -343,9 +343,8 @@ void TMemo::MakeTextEdit() {
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setVerticalScrollBarPolicy(verticalScrollBar_ ? Qt::ScrollBarAlwaysOn
-                                                        : Qt::ScrollBarAlwaysOff);
     ReplaceWidget(edit);
+    SetVerticalScrollBar(verticalScrollBar_);
 }
 
 void TMemo::SetVisible(bool visible) {
