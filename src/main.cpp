@@ -36,10 +36,11 @@ int main(int argc, char** argv) {
     }
     FontConfigurationReader fonts;
     QApplication qt(argc, argv);
-    fonts.Wait();
+    fonts.ApplicationMade();
     TApplication app;
     Plan plan;
     Screens screens;
     CreateScreens(app, plan, screens);
+    fonts.Wait();
     return app.Run();
 }

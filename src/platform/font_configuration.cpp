@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -64,7 +66,7 @@ FontConfigurationReader::FontConfigurationReader() {
     std::setlocale(LC_ALL, "");
     MoveStartupTokensLast();
     try {
-        thread_ = std::thread([] { LoadFontConfiguration(); });
+        thread_ = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
         // No thread: the first call of LoadFontConfiguration loads it.
     }
@@ -74,7 +76,34 @@ FontConfigurationReader::~FontConfigurationReader() {
     Wait();
 }
 
+void FontConfigurationReader::Run() {
+    LoadFontConfiguration();
+    std::unique_lock lock(mutex_);
+    decided_.wait(lock, [this] { return next_ != Next::Undecided; });
+    if (next_ == Next::ListFonts) {
+        lock.unlock();
+        // The toolkit's font database guards itself: a lookup on the main thread meanwhile
+        // waits for the list, which it would otherwise have made itself.
+        [[maybe_unused]] const QStringList families = QFontDatabase::families();
+    }
+}
+
+void FontConfigurationReader::Decide(Next next) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (next_ == Next::Undecided) {
+            next_ = next;
+        }
+    }
+    decided_.notify_one();
+}
+
+void FontConfigurationReader::ApplicationMade() {
+    Decide(Next::ListFonts);
+}
+
 void FontConfigurationReader::Wait() {
+    Decide(Next::End);
     if (thread_.joinable()) {
         thread_.join();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 // Loads the system's font configuration (fonts.conf and what it includes, the user's own file
@@ -14,11 +16,13 @@
 // desktop that second reading costs more than a tenth of the time to the first window.
 void LoadFontConfiguration();
 
-// Loads the font configuration on a thread of its own while the toolkit starts. Made before the
-// application object, whose making mostly waits on the display server, and waited for once that
-// object is made and before anything else is done: by then the reading (about a tenth of the time
-// to the first window) is over, and the first text finds it loaded. Where no thread can be
-// started, LoadFontConfiguration does the loading when it is first called.
+// Loads the font configuration on a thread of its own while the toolkit starts, and then, once the
+// application object is made, the toolkit's list of the installed fonts while the first screen is
+// built. Both are what the first text of any window otherwise waits for on the main thread: the
+// reading about a tenth of the time to the first window, the list a few milliseconds more (with
+// the 140 fonts of a Debian desktop). Made before the application object, whose making mostly
+// waits on the display server; the reading is over by the time that object is made. Where no
+// thread can be started, both are made when first needed, as without the reader.
 class FontConfigurationReader {
 public:
     FontConfigurationReader();
@@ -26,9 +30,22 @@ public:
     FontConfigurationReader(const FontConfigurationReader&) = delete;
     FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
 
-    // Returns once the configuration is loaded.
+    // Called once the application object is made, before anything else: the thread goes on to
+    // the toolkit's list of fonts. Not called, the thread ends after the configuration.
+    void ApplicationMade();
+
+    // Returns once the thread has ended: called before the application object goes (the
+    // toolkit's font list belongs to it). A lookup of fonts made before then waits for the list.
     void Wait();
 
 private:
-    std::thread thread_;
+    enum class Next { Undecided, ListFonts, End };
+
+    void Run();
+    void Decide(Next next);
+
+    std::mutex mutex_;
+    std::condition_variable decided_;
+    Next next_ = Next::Undecided;
+    std::thread thread_; // last: started once the members it uses are made
 };

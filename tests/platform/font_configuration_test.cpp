@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,6 +30,8 @@ TEST(FontConfigurationReader, KeepsEveryVariableAndPutsTheStartupTokenLast) {
     setenv("PELLADON_AFTER_TOKEN", "kept", 1);
     std::vector<std::string> before = Environment();
     {
+        // No application is made: the thread ends after the configuration, without the toolkit
+        // (whose font list needs an application, and ends the process without one).
         FontConfigurationReader reader;
         reader.Wait();
         reader.Wait();
@@ -50,6 +57,26 @@ TEST(FontConfigurationReader, SetsTheUsersLocaleBeforeReading) {
     reader.Wait();
     // Whatever the reader found, the program's own call afterwards returns at once.
     LoadFontConfiguration();
+}
+
+TEST(FontConfigurationReader, ListsTheToolkitsFontsWhileTheFirstScreenLooksThemUp) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    FontConfigurationReader reader;
+    int argc = 1;
+    char name[] = "font_configuration_test";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    reader.ApplicationMade();
+    // What the first screen does as the thread makes the list: measure text, ask for families.
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("serif")});
+    font.setPixelSize(27);
+    font.setBold(true);
+    EXPECT_GT(QFontMetrics(font).horizontalAdvance(QStringLiteral("PELLADON")), 0);
+    const QStringList seen = QFontDatabase::families();
+    reader.Wait();
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_EQ(QFontDatabase::families(), seen);
 }
 
 } // namespace
